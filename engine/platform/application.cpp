@@ -1,0 +1,161 @@
+#include "engine/platform/application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/platform/device.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/resources.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/script_player.h"
+#include "engine/platform/session_recorder.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+struct AppState {
+  AppInfo       info;
+  Options       options;
+  bool          started = false;
+  bool          quit    = false;
+  int           exitCode = 0;
+  std::uint64_t lastCounter = 0;
+  ScriptPlayer  script;
+  bool          scripted = false;
+  SessionRecorder recorder;
+  bool          recording = false;
+};
+AppState gApp;
+
+// Real seconds since the previous frame in a window; a long stall counts as one slow frame.
+double FrameDelta() {
+  if (gApp.options.headless) return Time::kFixedStep;
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  double dt = gApp.lastCounter ? double(now - gApp.lastCounter) / double(SDL_GetPerformanceFrequency())
+                               : Time::kFixedStep;
+  gApp.lastCounter = now;
+  return std::clamp(dt, 0.0, 0.1);
+}
+
+void PumpWindowEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) {
+      Application::Quit(0);
+    } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      Renderer::OnWindowResized(e.window.data1, e.window.data2);
+    } else {
+      Input::HandleSdlEvent(e);
+    }
+  }
+}
+
+}  // namespace
+
+bool Application::Start(const AppInfo& info, const Options& options) {
+  gApp         = AppState{};
+  gApp.info    = info;
+  gApp.options = options;
+  if (!options.logFile.empty()) Log::OpenFile(options.logFile);
+  if (options.seed) Random::Seed(*options.seed);
+  Time::Reset();
+
+  Folders::Init(info.id, options.dataDir, options.cacheDir, options.picturesDir);
+  Device::Init(info.id, options.lang, options.headless);
+  Screen::Set(options.width, options.height);
+  if (!Renderer::Init(options.headless, options.width, options.height, info.title)) return false;
+  Renderer::SetDrawEveryFrame(options.drawEveryFrame);
+  if (!Audio::Init(options.headless)) Log::Warning("Audio is off: no device could be opened");
+  Resources::SetRoot(info.assetsDir.empty() ? executableDir() + "/assets" : info.assetsDir);
+
+  if (!options.script.empty()) {
+    if (!gApp.script.Load(options.script)) {
+      Log::Warning("Script not loaded: " + gApp.script.error());
+      gApp.exitCode = 2;
+      return false;
+    }
+    gApp.scripted = true;
+  }
+  if (!options.recordFile.empty()) {
+    if (options.headless) Log::Warning("--record needs a window; nothing is recorded headless");
+    else gApp.recording = gApp.recorder.Open(options.recordFile);
+  }
+  if (!info.firstScene.empty()) SceneManager::LoadScene(info.firstScene);
+  gApp.started = true;
+  return true;
+}
+
+void Application::Step() {
+  Time::BeginFrame(FrameDelta());
+  if (!gApp.options.headless) PumpWindowEvents();
+  SceneManager::ProcessLoads();
+  if (gApp.scripted && !gApp.script.finished()) {
+    gApp.script.Tick();
+    if (gApp.script.failed()) Quit(1);
+    else if (gApp.script.finished()) Quit(0);
+  }
+  if (gApp.recording) gApp.recorder.Tick();
+  Input::Dispatch();
+  World::RunStarts();
+  World::RunUpdates();
+  Routines::ResumeFrame();
+  World::RunLateUpdates();
+  Audio::Update();
+  if (Renderer::FrameWanted()) Renderer::DrawFrame();
+  Routines::ResumeEndOfFrame();
+  Input::EndFrame();
+  World::FlushDestroyed();
+  if (gApp.options.maxSeconds >= 0 && Time::unscaledTime() + 1e-9 >= gApp.options.maxSeconds) Quit(0);
+}
+
+int Application::Run() {
+  while (!gApp.quit) Step();
+  return gApp.exitCode;
+}
+
+void Application::Shutdown() {
+  if (gApp.recording) gApp.recorder.Close();
+  SceneManager::Reset();
+  World::FlushDestroyed();
+  Routines::Clear();
+  World::Reset();
+  Input::Reset();
+  Resources::UnloadAll();
+  Audio::Shutdown();
+  Renderer::Shutdown();
+  Log::CloseFile();
+  gApp.started = false;
+}
+
+void Application::Quit(int exitCode) {
+  if (!gApp.quit) gApp.exitCode = exitCode;
+  gApp.quit = true;
+}
+
+bool Application::quitRequested() { return gApp.quit; }
+int Application::exitCode() { return gApp.exitCode; }
+bool Application::headless() { return gApp.options.headless; }
+const Options& Application::options() { return gApp.options; }
+const AppInfo& Application::info() { return gApp.info; }
+
+std::string Application::executableDir() {
+  char* base = SDL_GetBasePath();
+  if (!base) return std::filesystem::current_path().string();
+  std::string dir(base);
+  SDL_free(base);
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+}  // namespace engine

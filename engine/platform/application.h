@@ -1,0 +1,40 @@
+// Start-up, the frame loop and shut-down of the platform layer.
+//
+// One frame, in order: clocks advance; pending scene loads complete; the headless player (or
+// the window's events) feeds input; pointer handlers run; Start of new components; Update;
+// routines; LateUpdate; audio clocks; drawing when a picture is wanted; end-of-frame
+// routines; destroyed objects are freed.
+#pragma once
+#include <string>
+
+#include "engine/platform/options.h"
+
+namespace engine {
+
+struct AppInfo {
+  std::string id;          // application id, also the folder name under the XDG folders
+  std::string title;       // window title
+  std::string version;
+  std::string firstScene;  // loaded on the first frame
+  std::string assetsDir;   // cooked assets; empty: "assets" beside the executable
+};
+
+class Application {
+ public:
+  // Brings the platform up (log file, folders, device, video, audio, resources, script).
+  // False when something essential failed; the reason is in the log.
+  static bool Start(const AppInfo& info, const Options& options);
+  static void Step();  // one frame
+  static int  Run();   // steps until quit; returns the exit code
+  static void Shutdown();
+
+  static void Quit(int exitCode = 0);
+  static bool quitRequested();
+  static int  exitCode();
+  static bool headless();
+  static const Options& options();
+  static const AppInfo& info();
+  static std::string    executableDir();
+};
+
+}  // namespace engine

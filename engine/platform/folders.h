@@ -1,0 +1,17 @@
+// Persistent data, cache and pictures folders, following the desktop's conventions (XDG).
+#pragma once
+#include <string>
+
+namespace engine {
+
+class Folders {
+ public:
+  // Empty overrides mean the desktop's folders for the application id.
+  static void Init(const std::string& appId, const std::string& dataDir, const std::string& cacheDir,
+                   const std::string& picturesDir);
+  static const std::string& data();      // created on first use
+  static const std::string& cache();
+  static const std::string& pictures();
+};
+
+}  // namespace engine

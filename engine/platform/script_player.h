@@ -1,0 +1,55 @@
+// The headless player's scripts: one command a line, '#' starts a comment, coordinates in
+// reference-screen pixels (1334 x 750, origin top-left), times in game seconds of the fixed
+// step clock.
+//
+//   wait S | tap X Y | press X Y | move X Y | release X Y | drag X1 Y1 X2 Y2 S
+//   tap-name NAME | key back | screenshot FILE | expect-scene NAME
+//   expect-log "TEXT" [S] | quit
+//
+// A failed expectation or a name that matches no object ends the run with exit code 1; a
+// malformed line is refused when the script loads (exit code 2). Both name the line.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ScriptCommand {
+  enum class Kind { Wait, Tap, Press, Move, Release, Drag, TapName, KeyBack, Screenshot,
+                    ExpectScene, ExpectLog, Quit };
+  Kind        kind;
+  int         line = 0;
+  float       x = 0, y = 0, x2 = 0, y2 = 0;  // reference pixels
+  double      seconds = 0;
+  std::string text;                          // name, file, scene or log text
+};
+
+class ScriptPlayer {
+ public:
+  bool Load(const std::string& path);
+  bool Parse(const std::string& text, const std::string& sourceName);
+  void Tick();  // once a frame, before input is dispatched
+
+  bool               finished() const { return finished_; }
+  bool               failed() const { return failed_; }
+  const std::string& error() const { return error_; }
+  const std::vector<ScriptCommand>& commands() const { return commands_; }
+
+ private:
+  void Fail(const ScriptCommand& c, const std::string& why);
+  bool Run(ScriptCommand& c);  // true when the command is done
+
+  std::vector<ScriptCommand> commands_;
+  std::string                source_;
+  std::size_t                next_ = 0;
+  bool                       started_ = false;   // the current command has begun
+  double                     startTime_ = 0;     // when it began
+  int                        stage_ = 0;         // progress inside a multi-frame command
+  bool                       waitingShot_ = false, shotOk_ = false, shotDone_ = false;
+  std::size_t                logCursor_ = 0;     // expect-log searches from here
+  bool                       finished_ = false, failed_ = false;
+  std::string                error_;
+};
+
+}  // namespace engine
