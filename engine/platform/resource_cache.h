@@ -1,0 +1,11 @@
+// The shared cache behind Resources: one slot per "kind:name" key. Internal to the engine.
+#pragma once
+#include <memory>
+#include <string>
+
+namespace engine::detail {
+
+std::shared_ptr<void>& CacheSlot(const std::string& key);
+void                   ClearCache();
+
+}  // namespace engine::detail
