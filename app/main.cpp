@@ -1,11 +1,52 @@
+// railbury: the game. With no flags it opens a window; --headless runs it with no display.
 #include <cstdio>
+#include <string>
+
+#include "app/title_scene.h"
+#include "engine/core/log.h"
 #include "engine/platform/application.h"
+
+namespace {
+
+void PrintNoDisplay() {
+  std::fprintf(stderr,
+               "No display is available, so Railbury cannot open its window.\n"
+               "Run it headless instead, for example:\n"
+               "  railbury --headless --max-seconds 5 --screenshot-dir shots --script SCRIPT\n"
+               "See railbury --help for every option.\n");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  auto parsed = engine::ParseOptions(argc, argv);
-  if (!parsed.error.empty()) { std::fprintf(stderr, "%s\n", parsed.error.c_str()); return 2; }
-  engine::AppInfo info{"railbury", "Railbury", RAILBURY_VERSION, "", ""};
-  if (!engine::Application::Start(info, parsed.options)) return 1;
-  int rc = engine::Application::Run();
+  engine::ParsedOptions parsed = engine::ParseOptions(argc, argv);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "railbury: %s\nTry 'railbury --help'.\n", parsed.error.c_str());
+    return 2;
+  }
+  const engine::Options& options = parsed.options;
+  if (options.help) {
+    std::printf("Railbury %s, a railway town of games for young children.\n\n%s", RAILBURY_VERSION,
+                engine::OptionsHelp("railbury").c_str());
+    return 0;
+  }
+  if (options.version) {
+    std::printf("railbury %s\n", RAILBURY_VERSION);
+    return 0;
+  }
+
+  railbury::RegisterTitleScene();
+  engine::AppInfo info{"railbury", "Railbury", RAILBURY_VERSION, railbury::kTitleScene, ""};
+  if (!engine::Application::Start(info, options)) {
+    int code = engine::Application::exitCode();
+    if (!options.headless && code == 0) {
+      PrintNoDisplay();
+      code = 1;
+    }
+    engine::Application::Shutdown();
+    return code ? code : 1;
+  }
+  int code = engine::Application::Run();
   engine::Application::Shutdown();
-  return rc;
+  return code;
 }

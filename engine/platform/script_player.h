@@ -10,8 +10,11 @@
 // malformed line is refused when the script loads (exit code 2). Both name the line.
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/math.h"
 
 namespace engine {
 
@@ -37,8 +40,12 @@ class ScriptPlayer {
   const std::vector<ScriptCommand>& commands() const { return commands_; }
 
  private:
+  struct ShotState {
+    bool done = false, ok = false;
+  };
   void Fail(const ScriptCommand& c, const std::string& why);
-  bool Run(ScriptCommand& c);  // true when the command is done
+  // True when the command is done; inputGiven when it fed the pointer or a key this frame.
+  bool Run(ScriptCommand& c, bool& inputGiven);
 
   std::vector<ScriptCommand> commands_;
   std::string                source_;
@@ -46,7 +53,8 @@ class ScriptPlayer {
   bool                       started_ = false;   // the current command has begun
   double                     startTime_ = 0;     // when it began
   int                        stage_ = 0;         // progress inside a multi-frame command
-  bool                       waitingShot_ = false, shotOk_ = false, shotDone_ = false;
+  Vec2                       tapPoint_;
+  std::shared_ptr<ShotState> shot_;              // outlives the player if the frame ends first
   std::size_t                logCursor_ = 0;     // expect-log searches from here
   bool                       finished_ = false, failed_ = false;
   std::string                error_;

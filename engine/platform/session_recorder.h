@@ -1,6 +1,7 @@
 // Records a window session as a script the headless player can replay: the waits between
 // inputs, pointer presses, moves and releases, and the back key.
 #pragma once
+#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -23,6 +24,8 @@ class SessionRecorder {
   std::string   path_;
   double        lastTime_ = 0;
   bool          down_     = false;
+  Vec2          lastMove_;
+  std::uint64_t lastMoveFrame_ = 0;
   Subscription  pointerSub_ = 0, backSub_ = 0;
 };
 

@@ -1,12 +1,262 @@
-// TEMP scaffold, replaced by the drawing work.
 #include "engine/render/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_layer.h"
+#include "engine/render/render_context.h"
+#include "engine/render/sprite_pass.h"
+#include "engine/render/texture.h"
+
 namespace engine {
-bool Renderer::Init(bool, int, int, const std::string&) { return true; }
-void Renderer::Shutdown() {}
-bool Renderer::FrameWanted() { return false; }
-void Renderer::RequestFrame() {}
-void Renderer::SetDrawEveryFrame(bool) {}
-void Renderer::DrawFrame() {}
-void Renderer::RequestScreenshot(std::string, std::function<void(bool)> done) { if (done) done(false); }
-void Renderer::OnWindowResized(int, int) {}
+namespace {
+
+struct Screenshot {
+  std::string               path;
+  std::function<void(bool)> done;
+};
+using Capture = std::function<void(std::shared_ptr<Texture>)>;
+
+struct RendererState {
+  bool                    headless       = true;
+  SDL_Window*             window         = nullptr;
+  SDL_Renderer*           renderer       = nullptr;
+  SDL_Surface*            surface        = nullptr;  // headless target
+  bool                    videoStarted   = false;
+  bool                    drawEveryFrame = false;
+  bool                    frameRequested = false;
+  std::vector<Screenshot> screenshots;
+  std::vector<Capture>    captures;
+  std::vector<DrawLayer*> layers;  // in the order added
+};
+RendererState g;
+
+void SetRenderer(SDL_Renderer* renderer) {
+  g.renderer = renderer;
+  detail::SetSdlRenderer(renderer);
+}
+
+void DestroyTarget() {
+  if (g.renderer) {
+    SDL_Renderer* r = g.renderer;
+    SetRenderer(nullptr);  // textures forget their GPU copies, which go with the renderer
+    SDL_DestroyRenderer(r);
+  }
+  if (g.surface) SDL_FreeSurface(g.surface);
+  g.surface = nullptr;
+}
+
+bool CreateHeadlessTarget(int width, int height) {
+  width  = std::max(width, 1);
+  height = std::max(height, 1);
+  g.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!g.surface) {
+    Log::Warning(std::string("Headless screen not created: ") + SDL_GetError());
+    return false;
+  }
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(g.surface);
+  if (!r) {
+    Log::Warning(std::string("Software renderer not created: ") + SDL_GetError());
+    SDL_FreeSurface(g.surface);
+    g.surface = nullptr;
+    return false;
+  }
+  SetRenderer(r);
+  Screen::Set(width, height);
+  return true;
+}
+
+bool CreateWindowTarget(int width, int height, const std::string& title) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Warning(std::string("Video could not start: ") + SDL_GetError());
+    return false;
+  }
+  g.videoStarted = true;
+  g.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_RESIZABLE);
+  if (!g.window) {
+    Log::Warning(std::string("Window not created: ") + SDL_GetError());
+    return false;
+  }
+  SDL_Renderer* r = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) {
+    Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    r = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!r) {
+    Log::Warning(std::string("Renderer not created: ") + SDL_GetError());
+    return false;
+  }
+  SetRenderer(r);
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) == 0) Log::Info(std::string("Renderer: ") + info.name);
+  int w = width, h = height;
+  SDL_GetRendererOutputSize(r, &w, &h);
+  Screen::Set(w, h);
+  return true;
+}
+
+// The drawn picture, before it is presented, as an opaque texture.
+std::shared_ptr<Texture> ReadFrame() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(g.renderer, &w, &h) != 0) return nullptr;
+  std::shared_ptr<Texture> frame = Texture::Create(w, h);
+  if (!frame) return nullptr;
+  PixelSpan px = frame->pixels();
+  if (SDL_RenderReadPixels(g.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.row(h - 1),
+                           int(-px.stride * 4)) != 0) {
+    Log::Warning(std::string("Frame not read back: ") + SDL_GetError());
+    return nullptr;
+  }
+  for (int y = 0; y < h; ++y)
+    for (std::uint32_t *p = px.row(y), *end = p + w; p != end; ++p) *p |= 0xFF000000u;
+  return frame;
+}
+
+void ClearScreen(Color c) {
+  std::uint32_t argb = Texture::ToArgb(c);
+  // Opaque: a frame is a picture, whatever the alpha of a camera's background.
+  SDL_SetRenderDrawColor(g.renderer, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, 0xFF);
+  SDL_RenderClear(g.renderer);
+}
+
+void DrawCameras() {
+  static std::vector<Camera*> cameras;
+  cameras = Camera::all();
+  // Depths may have changed since the cameras were enabled.
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  for (Camera* camera : cameras) {
+    if (camera->clearFlags == Camera::Clear::SolidColor) ClearScreen(camera->backgroundColor);
+    detail::DrawSprites(*camera);
+  }
+}
+
+void DrawLayers() {
+  static std::vector<DrawLayer*> layers;
+  layers = g.layers;
+  std::stable_sort(layers.begin(), layers.end(),
+                   [](DrawLayer* a, DrawLayer* b) { return a->drawOrder() < b->drawOrder(); });
+  for (DrawLayer* layer : layers) {
+    // A layer drawn earlier may have removed this one.
+    if (std::find(g.layers.begin(), g.layers.end(), layer) == g.layers.end()) continue;
+    layer->Draw();
+    if (int open = detail::ResetScreenClips())
+      Log::Warning("A draw layer left " + std::to_string(open) + " clip rectangle(s) pushed");
+  }
+}
+
+void FailPending(const std::string& why) {
+  auto shots = std::move(g.screenshots);
+  g.screenshots.clear();
+  for (auto& s : shots) {
+    Log::Warning("Screenshot not taken: " + s.path + " (" + why + ")");
+    if (s.done) s.done(false);
+  }
+  if (!g.captures.empty()) Log::Warning("Screen capture not taken (" + why + ")");
+  g.captures.clear();
+}
+
+}  // namespace
+
+bool Renderer::Init(bool headless, int width, int height, const std::string& title) {
+  if (g.renderer || g.videoStarted) Shutdown();
+  g          = RendererState{};
+  g.headless = headless;
+  bool ok    = headless ? CreateHeadlessTarget(width, height) : CreateWindowTarget(width, height, title);
+  if (!ok) {
+    Shutdown();
+    return false;
+  }
+  if (headless) Log::Info("Drawing headless at " + std::to_string(width) + "x" + std::to_string(height));
+  return true;
+}
+
+void Renderer::Shutdown() {
+  FailPending("the renderer shut down");
+  g.layers.clear();
+  detail::ResetScreenClips();
+  DestroyTarget();
+  if (g.window) SDL_DestroyWindow(g.window);
+  g.window = nullptr;
+  if (g.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  g.videoStarted = false;
+}
+
+bool Renderer::headless() { return g.headless; }
+
+bool Renderer::FrameWanted() {
+  if (!g.headless) return true;
+  return g.drawEveryFrame || g.frameRequested || !g.screenshots.empty() || !g.captures.empty();
+}
+
+void Renderer::RequestFrame() { g.frameRequested = true; }
+void Renderer::SetDrawEveryFrame(bool every) { g.drawEveryFrame = every; }
+
+void Renderer::DrawFrame() {
+  g.frameRequested = false;
+  if (!g.renderer) {
+    FailPending("nothing to draw with");
+    return;
+  }
+  // Requests made while this frame is served wait for the next one.
+  auto shots    = std::move(g.screenshots);
+  auto captures = std::move(g.captures);
+  g.screenshots.clear();
+  g.captures.clear();
+
+  detail::ResetScreenClips();
+  ClearScreen(Color::Black());
+  DrawCameras();
+  DrawLayers();
+
+  std::shared_ptr<Texture> frame;
+  if (!shots.empty() || !captures.empty()) frame = ReadFrame();
+  if (g.window) SDL_RenderPresent(g.renderer);
+
+  for (auto& s : shots) {
+    bool ok = frame && frame->SavePng(s.path);  // SavePng names the path when it fails
+    if (!frame) Log::Warning("Screenshot not taken: " + s.path + " (the frame could not be read)");
+    if (s.done) s.done(ok);
+  }
+  for (std::size_t i = 0; i < captures.size(); ++i) {
+    // Each taker gets its own pixels: a photo may be painted on.
+    std::shared_ptr<Texture> picture = (i + 1 == captures.size() || !frame) ? frame : frame->Copy();
+    if (captures[i]) captures[i](std::move(picture));
+  }
+}
+
+void Renderer::RequestScreenshot(std::string path, std::function<void(bool ok)> done) {
+  g.screenshots.push_back({std::move(path), std::move(done)});
+}
+
+void Renderer::RequestCapture(std::function<void(std::shared_ptr<Texture>)> done) {
+  g.captures.push_back(std::move(done));
+}
+
+void Renderer::AddLayer(DrawLayer* layer) {
+  if (layer && std::find(g.layers.begin(), g.layers.end(), layer) == g.layers.end()) g.layers.push_back(layer);
+}
+
+void Renderer::RemoveLayer(DrawLayer* layer) { std::erase(g.layers, layer); }
+
+void Renderer::OnWindowResized(int width, int height) {
+  if (g.window && g.renderer) {
+    int w = width, h = height;
+    SDL_GetRendererOutputSize(g.renderer, &w, &h);
+    Screen::Set(w, h);
+  } else if (g.headless && g.renderer) {
+    // The in-memory screen is made again at the new size; textures upload themselves again.
+    DestroyTarget();
+    if (CreateHeadlessTarget(width, height))
+      Log::Info("Headless screen resized to " + std::to_string(width) + "x" + std::to_string(height));
+  } else {
+    Screen::Set(width, height);
+  }
+}
+
 }  // namespace engine

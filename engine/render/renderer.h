@@ -2,14 +2,21 @@
 // window or, headless, into an in-memory surface with SDL's software renderer.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
 
+class DrawLayer;
+class Texture;
+
 class Renderer {
  public:
+  // Headless: an ARGB8888 surface of that size and no display. Window: resizable, accelerated
+  // with vsync when it can be, software otherwise. False (and a warning) when nothing opens.
   static bool Init(bool headless, int width, int height, const std::string& title);
-  static void Shutdown();
+  static void Shutdown();  // pending screenshots fail, pending captures are dropped
+  static bool headless();
 
   // Headless runs draw only when something needs the picture.
   static bool FrameWanted();
@@ -19,7 +26,15 @@ class Renderer {
 
   // Saves a PNG of the next drawn frame; done(ok) runs at the end of that frame.
   static void RequestScreenshot(std::string path, std::function<void(bool ok)> done = {});
+  // Reads the next drawn frame back into a new opaque texture of the screen's size, handed over
+  // at the end of that frame; null when the frame could not be read.
+  static void RequestCapture(std::function<void(std::shared_ptr<Texture>)> done);
 
+  // Layers drawn after the world; the renderer does not own them. Remove before destroying.
+  static void AddLayer(DrawLayer* layer);
+  static void RemoveLayer(DrawLayer* layer);
+
+  // The window's new size (Screen follows it); headless, the in-memory screen is made again.
   static void OnWindowResized(int width, int height);
 };
 

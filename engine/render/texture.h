@@ -1,0 +1,97 @@
+// A picture whose pixels stay readable and writable on the CPU, copied to the GPU on demand.
+//
+// Pixel coordinates are like the world's: x to the right, y UP, (0, 0) the bottom-left pixel.
+// Pixels are ARGB8888 as one 32-bit value (0xAARRGGBB). Writes are seen in the drawing after
+// Apply(): it uploads only the rectangle changed since the last upload. The GPU copy is made
+// lazily, on the first draw, from all the pixels.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/blend_mode.h"
+
+struct SDL_Texture;
+
+namespace engine {
+
+// A view of pixels by rows, y up. Rows are stored top row first, so the stride (in pixels,
+// from one row to the row above) is negative.
+template <typename Pixel>
+struct PixelSpanOf {
+  Pixel*         bottomRow = nullptr;
+  std::ptrdiff_t stride    = 0;
+  int            width = 0, height = 0;
+
+  Pixel* row(int y) const { return bottomRow + y * stride; }
+  Pixel& at(int x, int y) const { return row(y)[x]; }
+};
+using PixelSpan      = PixelSpanOf<std::uint32_t>;
+using ConstPixelSpan = PixelSpanOf<const std::uint32_t>;
+
+class Texture {
+ public:
+  // A transparent texture; null (and a warning) for a size below 1.
+  static std::shared_ptr<Texture> Create(int width, int height);
+  // A PNG (or any picture SDL_image reads); null and a warning naming the path on failure.
+  static std::shared_ptr<Texture> LoadFile(const std::string& path);
+
+  static std::uint32_t ToArgb(Color c);
+  static Color         FromArgb(std::uint32_t argb);
+
+  ~Texture();
+  Texture(const Texture&)            = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int     width() const { return width_; }
+  int     height() const { return height_; }
+  RectInt bounds() const { return {0, 0, width_, height_}; }
+
+  // Outside the texture: reads are transparent, writes are ignored.
+  Color         GetPixel(int x, int y) const;
+  std::uint32_t GetPixelRaw(int x, int y) const;
+  void          SetPixel(int x, int y, Color c);
+  void          SetPixelRaw(int x, int y, std::uint32_t argb);
+  void          Fill(Color c);
+  void          FillRect(RectInt area, Color c);  // clipped to the texture
+
+  // Direct access; writes through it are uploaded after MarkDirty or by Apply(area).
+  PixelSpan      pixels();
+  ConstPixelSpan pixels() const;
+  void           MarkDirty(RectInt area);
+  RectInt        dirtyRect() const { return dirty_; }  // changed since the last upload
+
+  void Apply();              // uploads the dirty rectangle
+  void Apply(RectInt area);  // uploads that rectangle; the dirty one is kept unless inside it
+
+  bool SavePng(const std::string& path) const;  // false and a warning naming the path on failure
+  std::shared_ptr<Texture> Copy() const;        // same pixels, its own GPU copy
+
+  // Engine-internal: the GPU copy for the current renderer with this tint and blend set,
+  // created (from all the pixels) when missing; null without a renderer.
+  SDL_Texture* PrepareGpu(Color tint, BlendMode blend) const;
+
+ private:
+  Texture(int width, int height);
+  std::uint32_t* rowTop(int memoryRow) const { return pixels_.get() + std::ptrdiff_t(memoryRow) * pitch_; }
+  void           Upload(RectInt area) const;
+
+  struct AlignedFree {
+    void operator()(std::uint32_t* p) const;
+  };
+
+  int                                        width_ = 0, height_ = 0;
+  int                                        pitch_ = 0;  // pixels per stored row (64-byte multiple)
+  std::unique_ptr<std::uint32_t[], AlignedFree> pixels_;  // 64-byte aligned, top row first
+  RectInt                                    dirty_;
+
+  mutable SDL_Texture*  gpu_           = nullptr;
+  mutable std::uint32_t gpuGeneration_ = 0;           // renderer generation gpu_ belongs to
+  mutable std::uint32_t gpuMod_        = 0xFFFFFFFF;  // colour and alpha mod set on gpu_
+  mutable int           gpuBlend_      = -1;
+  mutable bool          gpuFailed_     = false;       // warned once already
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+// The headless player as a user runs it: the real binary, real scripts, exit codes and output.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+  int         code = -1;
+  std::string output;  // stdout and stderr
+};
+
+class HeadlessPlayer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("railbury-player-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Script(const std::string& text) {
+    fs::path p = dir_ / "run.script";
+    std::ofstream(p) << text;
+    return p.string();
+  }
+
+  RunResult Railbury(const std::string& args) {
+    std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + RAILBURY_BINARY + "' --data-dir '" +
+                      (dir_ / "data").string() + "' --cache-dir '" + (dir_ / "cache").string() + "' " + args +
+                      " > '" + (dir_ / "out.txt").string() + "' 2>&1";
+    int  status = std::system(cmd.c_str());
+    RunResult r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream     in(dir_ / "out.txt");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    r.output = ss.str();
+    return r;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(HeadlessPlayer, ScriptTapsTheTrainByNameAndTakesAScreenshot) {
+  std::string script = Script(
+      "# the title scene of a fresh run\n"
+      "expect-log \"Title post start\" 1\n"
+      "expect-scene Title\n"
+      "wait 0.5\n"
+      "tap-name Train\n"
+      "expect-log \"Train hops\" 0.5\n"
+      "screenshot shots/title.png\n"
+      "quit\n");
+  RunResult r = Railbury("--headless --screenshot-dir '" + dir_.string() + "' --script '" + script + "'");
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_TRUE(fs::exists(dir_ / "shots" / "title.png")) << r.output;
+  EXPECT_GT(fs::file_size(dir_ / "shots" / "title.png"), 10000u) << "a real picture, not an empty file";
+}
+
+TEST_F(HeadlessPlayer, FailedExpectationsEndTheRunNamingTheLine) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"wait 0.1\nexpect-scene Menu\n", ":2: expected scene Menu, active scene is Title"},
+      {"tap-name NoSuchButton\n", ":1: no active object named NoSuchButton"},
+      {"wait 0.2\n\nexpect-log \"never said\" 0.5\n", ":3: log line \"never said\" did not appear within 0.5 s"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = Railbury("--headless --script '" + Script(c.script) + "'");
+    EXPECT_EQ(r.code, 1) << c.script << r.output;
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+  }
+}
+
+TEST_F(HeadlessPlayer, MalformedLinesAreRefusedBeforeTheRun) {
+  const char* cases[] = {"wait soon\n", "tap 10\n", "key home\n", "expect-log \"open\n", "fly 1 2\n"};
+  for (const char* text : cases) {
+    RunResult r = Railbury("--headless --script '" + Script(std::string("wait 1\n") + text) + "'");
+    EXPECT_EQ(r.code, 2) << text << r.output;
+    EXPECT_NE(r.output.find("run.script:2:"), std::string::npos) << r.output;
+  }
+}
+
+TEST_F(HeadlessPlayer, FlagsAUserExpects) {
+  RunResult help = Railbury("--help");
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.output.find("--headless"), std::string::npos);
+  EXPECT_NE(help.output.find("--script FILE"), std::string::npos);
+  RunResult version = Railbury("--version");
+  EXPECT_EQ(version.code, 0);
+  EXPECT_NE(version.output.find("railbury " RAILBURY_VERSION_TEXT), std::string::npos) << version.output;
+  RunResult unknown = Railbury("--fly");
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_NE(unknown.output.find("unknown option --fly"), std::string::npos);
+  RunResult badSize = Railbury("--headless --size 12");
+  EXPECT_EQ(badSize.code, 2);
+}
+
+TEST_F(HeadlessPlayer, MaxSecondsEndsAnUnscriptedRun) {
+  RunResult r = Railbury("--headless --max-seconds 2 --log '" + (dir_ / "run.log").string() + "'");
+  EXPECT_EQ(r.code, 0) << r.output;
+  std::ifstream     in(dir_ / "run.log");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  EXPECT_NE(ss.str().find("[info] Title post start"), std::string::npos) << "--log keeps the log";
+}
+
+}  // namespace
