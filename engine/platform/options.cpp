@@ -1,21 +1,13 @@
 #include "engine/platform/options.h"
 
+#include "engine/platform/number_parse.h"
+
 #include <charconv>
 #include <cstdio>
 #include <sstream>
 
 namespace engine {
 namespace {
-
-bool ParseDouble(const std::string& s, double& out) {
-  try {
-    std::size_t used = 0;
-    out              = std::stod(s, &used);
-    return used == s.size();
-  } catch (...) {
-    return false;
-  }
-}
 
 bool ParseSize(const std::string& s, int& w, int& h) {
   std::size_t x = s.find('x');
@@ -71,7 +63,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const std::vector<
       }
     } else if (arg == "--max-seconds") {
       if (!value(v)) return r;
-      if (!ParseDouble(v, o.maxSeconds) || o.maxSeconds < 0) {
+      if (!ParseNumber(v, o.maxSeconds) || o.maxSeconds < 0) {
         r.error = "--max-seconds needs a number of seconds, not '" + v + "'";
         return r;
       }

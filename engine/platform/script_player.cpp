@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/number_parse.h"
 #include "engine/platform/object_locator.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
@@ -47,16 +48,6 @@ bool Tokenize(const std::string& line, std::vector<std::string>& out, std::strin
   }
   if (have || !cur.empty()) out.push_back(cur);
   return true;
-}
-
-bool Number(const std::string& s, double& out) {
-  try {
-    std::size_t used = 0;
-    out              = std::stod(s, &used);
-    return used == s.size();
-  } catch (...) {
-    return false;
-  }
 }
 
 // Reference pixels (top-left origin) to screen points (bottom-left origin).
@@ -104,7 +95,7 @@ bool ScriptPlayer::Parse(const std::string& text, const std::string& sourceName)
       if (w.size() != count + 1) return false;
       for (std::size_t i = 1; i <= count; ++i) {
         double d;
-        if (!Number(w[i], d)) return false;
+        if (!ParseNumber(w[i], d)) return false;
         v.push_back(d);
       }
       return true;
@@ -138,7 +129,7 @@ bool ScriptPlayer::Parse(const std::string& text, const std::string& sourceName)
       c.kind = K::ExpectLog, c.text = w[1];
       if (w.size() == 3) {
         double s;
-        if (!Number(w[2], s) || s < 0) return bad("expect-log needs a number of seconds");
+        if (!ParseNumber(w[2], s) || s < 0) return bad("expect-log needs a number of seconds");
         c.seconds = s;
       }
     } else if (op == "quit") {

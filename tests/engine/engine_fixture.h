@@ -8,16 +8,12 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "tests/engine/test_dir.h"
 
 class EngineFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Log::SetEcho(false);
-    engine::Log::Clear();
-    tempDir_ = std::filesystem::temp_directory_path() /
-               ("railbury-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(tempDir_);
+    tempDir_ = FreshTestDir("railbury-test");
     engine::Options o;
     o.headless    = true;
     o.dataDir     = (tempDir_ / "data").string();

@@ -8,8 +8,8 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_internal.h"
-#include "engine/audio/test_sounds.h"
-#include "engine/engine_fixture.h"
+#include "tests/engine/audio/test_sounds.h"
+#include "tests/engine/engine_fixture.h"
 #include "engine/platform/resources.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_internal.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/test_sounds.h"
+#include "tests/engine/audio/test_sounds.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/engine_fixture.h"
+#include "tests/engine/engine_fixture.h"
 #include "engine/platform/resources.h"
 
 namespace {

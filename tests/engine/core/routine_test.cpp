@@ -3,7 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/engine_fixture.h"
+#include "tests/engine/engine_fixture.h"
 
 using namespace engine;
 

@@ -6,7 +6,7 @@
 #include "engine/input/physics2d.h"
 #include "engine/input/polygon_collider2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/input/input_fixture.h"
+#include "tests/engine/input/input_fixture.h"
 
 using namespace engine;
 using input_test::InputFixture;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/engine_fixture.h"
+#include "tests/engine/engine_fixture.h"
 #include "engine/input/box_collider2d.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_handlers.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
-#include "engine/input/input_fixture.h"
+#include "tests/engine/input/input_fixture.h"
 
 using namespace engine;
 using input_test::InputFixture;

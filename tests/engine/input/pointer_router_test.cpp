@@ -4,7 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/pointer_router.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/input/input_fixture.h"
+#include "tests/engine/input/input_fixture.h"
 
 using namespace engine;
 using input_test::ClickOnly;

@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
-#include "engine/platform/scoped_env.h"
+#include "tests/engine/platform/scoped_env.h"
 
 namespace {
 

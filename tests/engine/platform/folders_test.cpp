@@ -4,8 +4,9 @@
 #include <fstream>
 
 #include "engine/core/log.h"
-#include "engine/platform/scoped_env.h"
+#include "tests/engine/platform/scoped_env.h"
 #include "engine/platform/folders.h"
+#include "tests/engine/test_dir.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ using engine::Folders;
 class FoldersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Log::SetEcho(false);
-    engine::Log::Clear();
-    home_ = fs::temp_directory_path() / ("railbury-folders-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(home_);
-    fs::create_directories(home_);
+    home_ = FreshTestDir("railbury-folders");
     env_.Set("HOME", home_.string());
     for (const char* v : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"}) env_.Set(v, "");
   }

@@ -4,9 +4,10 @@
 #include <fstream>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/test_sounds.h"
+#include "tests/engine/audio/test_sounds.h"
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
+#include "tests/engine/test_dir.h"
 
 namespace {
 
@@ -17,11 +18,7 @@ using engine::Resources;
 class ResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Log::SetEcho(false);
-    engine::Log::Clear();
-    base_ = fs::temp_directory_path() / ("railbury-resources-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(base_);
+    base_ = FreshTestDir("railbury-resources");
     root_ = base_ / "assets";
     fs::create_directories(root_);
     std::ofstream(base_ / "secret.txt") << "outside";

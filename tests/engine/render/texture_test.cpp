@@ -9,6 +9,7 @@
 
 #include "engine/render/sprite.h"
 #include "tests/engine/render/render_fixture.h"
+#include "tests/engine/test_dir.h"
 
 namespace render_test {
 namespace {
@@ -19,10 +20,7 @@ using engine::Texture;
 class TextureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Log::SetEcho(false);
-    engine::Log::Clear();
-    dir_ = std::filesystem::temp_directory_path() / ("railbury-texture-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
+    dir_ = FreshTestDir("railbury-texture");
   }
   void TearDown() override {
     std::error_code ec;
