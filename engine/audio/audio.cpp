@@ -69,6 +69,8 @@ bool Audio::Init(bool headless) {
   gAudio.format = {freq, channels, int(SDL_AUDIO_BITSIZE(format)) / 8};
   gAudio.held.assign(std::size_t(Mix_AllocateChannels(kInitialChannels)), false);
   gAudio.open = true;
+  // SDL_mixer marks a paused channel with the tick count, so a pause at tick 0 is lost.
+  while (SDL_GetTicks64() == 0) SDL_Delay(1);
   ApplyMasterVolume();
   Log::Info("Audio: " + std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + ", " +
             std::to_string(freq) + " Hz, " + std::to_string(channels) + " channels");

@@ -157,8 +157,10 @@ void ScriptPlayer::Tick() {
   while (!finished_ && next_ < commands_.size()) {
     ScriptCommand& c = commands_[next_];
     if (!started_) {
+      // Times count from the end of the previous command, so waits between inputs add up
+      // exactly as a recorded session measured them.
       started_   = true;
-      startTime_ = Time::unscaledTime();
+      startTime_ = lastDone_;
       stage_     = 0;
     }
     bool inputGiven = false;
@@ -166,7 +168,8 @@ void ScriptPlayer::Tick() {
     if (failed_) return;
     if (done) {
       ++next_;
-      started_ = false;
+      started_  = false;
+      lastDone_ = Time::unscaledTime();
     }
     if (!done || inputGiven) return;
   }
@@ -217,7 +220,8 @@ bool ScriptPlayer::Run(ScriptCommand& c, bool& inputGiven) {
       Vec2 a = ToScreen(c.x, c.y), b = ToScreen(c.x2, c.y2);
       if (stage_ == 0) {
         give(PointerPhase::Down, a);
-        stage_ = 1;
+        startTime_ = Time::unscaledTime();  // the glide starts at the press
+        stage_     = 1;
         return false;
       }
       double t = now / c.seconds;

@@ -1,6 +1,6 @@
 // The headless player's scripts: one command a line, '#' starts a comment, coordinates in
-// reference-screen pixels (1334 x 750, origin top-left), times in game seconds of the fixed
-// step clock.
+// reference-screen pixels (1334 x 750, origin top-left), times in seconds of the unscaled clock
+// (fixed 1/60 s steps headless), counted from the end of the previous command.
 //
 //   wait S | tap X Y | press X Y | move X Y | release X Y | drag X1 Y1 X2 Y2 S
 //   tap-name NAME | key back | screenshot FILE | expect-scene NAME
@@ -51,7 +51,8 @@ class ScriptPlayer {
   std::string                source_;
   std::size_t                next_ = 0;
   bool                       started_ = false;   // the current command has begun
-  double                     startTime_ = 0;     // when it began
+  double                     startTime_ = 0;     // its times count from here
+  double                     lastDone_ = 0;      // when the previous command finished
   int                        stage_ = 0;         // progress inside a multi-frame command
   Vec2                       tapPoint_;
   std::shared_ptr<ShotState> shot_;              // outlives the player if the frame ends first

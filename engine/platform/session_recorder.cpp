@@ -43,9 +43,11 @@ bool SessionRecorder::Open(const std::string& path) {
 void SessionRecorder::Wait() {
   double now = Time::unscaledTime();
   double gap = now - lastTime_;
-  if (gap >= 0.0005) {
+  // Whole milliseconds, rounded down: a replay then lands each input in the same frame.
+  double ms = std::floor(gap * 1000 + 1e-6);
+  if (ms >= 1) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "wait %.3f\n", gap);
+    std::snprintf(buf, sizeof buf, "wait %.3f\n", ms / 1000);
     out_ << buf;
   }
   lastTime_ = now;
