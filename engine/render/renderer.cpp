@@ -10,7 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_layer.h"
 #include "engine/render/render_context.h"
-#include "engine/render/sprite_pass.h"
+#include "engine/render/world_pass.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -132,7 +132,7 @@ void DrawCameras() {
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   for (Camera* camera : cameras) {
     if (camera->clearFlags == Camera::Clear::SolidColor) ClearScreen(camera->backgroundColor);
-    detail::DrawSprites(*camera);
+    detail::DrawWorld(*camera);
   }
 }
 

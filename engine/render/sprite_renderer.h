@@ -1,6 +1,6 @@
-// Draws a sprite at its object's transform. Higher sortingOrder draws later (on top); equal
-// orders draw farther z first, then in the order the renderers were enabled. flipX and flipY
-// mirror the picture about the object's origin (the sprite's pivot).
+// Draws a sprite at its object's transform, sorted with the other world drawables (see
+// world_drawable.h). flipX and flipY mirror the picture about the object's origin (the
+// sprite's pivot).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -9,12 +9,13 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/blend_mode.h"
+#include "engine/render/world_drawable.h"
 
 namespace engine {
 
 class Sprite;
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public WorldDrawable {
   ENGINE_COMPONENT(SpriteRenderer)
  public:
   std::shared_ptr<Sprite> sprite;
@@ -27,17 +28,15 @@ class SpriteRenderer : public Component {
   // The sprite's local-to-world matrix with the flips folded in.
   Affine2 drawMatrix() const;
 
-  // The drawing's side: every enabled renderer, unordered, and when each was enabled.
-  static const std::vector<SpriteRenderer*>& enabledRenderers();
-  std::uint64_t enableSerial() const { return enableSerial_; }
+  int   drawOrder() const override { return sortingOrder; }
+  float drawDepth() const override;
+  int   drawLayer() const override;
+  Rect  drawBounds() const override;
+  void  DrawWorld(const Camera& camera) const override;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  std::uint64_t enableSerial_ = 0;  // later enabled draws later among equals
-  std::size_t   listIndex_    = 0;  // position in the enabled list
+  void OnEnable() override { RegisterDrawable(); }
+  void OnDisable() override { UnregisterDrawable(); }
 };
 
 }  // namespace engine

@@ -1,0 +1,36 @@
+// Anything the cameras draw in the world (sprites, particle systems, skeletal figures), sorted
+// together: higher sortingOrder later (on top), then farther z first, then in the order they
+// were registered. A component registers itself while it is enabled.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Camera;
+
+class WorldDrawable {
+ public:
+  virtual ~WorldDrawable();
+
+  virtual int   drawOrder() const   = 0;  // the sorting order
+  virtual float drawDepth() const   = 0;  // world z
+  virtual int   drawLayer() const   = 0;  // object layer, for camera culling masks
+  virtual Rect  drawBounds() const  = 0;  // world box, for culling; empty: nothing to draw
+  virtual void  DrawWorld(const Camera& camera) const = 0;
+
+  std::uint64_t drawSerial() const { return serial_; }
+  static const std::vector<WorldDrawable*>& registered();  // unordered
+
+ protected:
+  void RegisterDrawable();    // from OnEnable
+  void UnregisterDrawable();  // from OnDisable
+
+ private:
+  std::uint64_t serial_ = 0;
+  std::size_t   index_  = SIZE_MAX;  // in the registered list; SIZE_MAX when not registered
+};
+
+}  // namespace engine
