@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_layer.h"
 #include "engine/render/render_context.h"
+#include "engine/render/text_renderer.h"
 #include "engine/render/world_pass.h"
 #include "engine/render/texture.h"
 
@@ -185,6 +186,7 @@ void Renderer::Shutdown() {
   g.window = nullptr;
   if (g.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   g.videoStarted = false;
+  TextRenderer::Shutdown();
 }
 
 bool Renderer::headless() { return g.headless; }

@@ -13,6 +13,10 @@ class Camera;
 
 class WorldDrawable {
  public:
+  WorldDrawable() = default;
+  // A copy (an object copied from a template) starts unregistered; it registers when enabled.
+  WorldDrawable(const WorldDrawable&) {}
+  WorldDrawable& operator=(const WorldDrawable&) { return *this; }
   virtual ~WorldDrawable();
 
   virtual int   drawOrder() const   = 0;  // the sorting order

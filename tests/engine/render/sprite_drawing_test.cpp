@@ -295,5 +295,21 @@ TEST_F(SpriteDrawing, WorldBoundsFollowTheDrawnPicture) {
   EXPECT_EQ(r->worldBounds(), engine::Rect{});
 }
 
+// A copy of a drawn object draws on its own, and removing it leaves the original drawn.
+TEST_F(SpriteDrawing, CopyOfAnEnabledRendererDrawsAndGoesAlone) {
+  MakeCamera();
+  engine::SpriteRenderer* original = Place(SolidSprite(100, 100, kRed), {-2, 0, 0});
+  engine::GameObject*     copy     = engine::GameObject::Instantiate(original->gameObject());
+  copy->transform().SetLocalPosition({2, 0, 0});
+  auto frame = CaptureFrame();
+  EXPECT_TRUE(PixelIs(*frame, kCenterX - 200, kCenterY, kRed));
+  EXPECT_TRUE(PixelIs(*frame, kCenterX + 200, kCenterY, kRed));
+  engine::GameObject::Destroy(copy);
+  Frames(1);
+  frame = CaptureFrame();
+  EXPECT_TRUE(PixelIs(*frame, kCenterX - 200, kCenterY, kRed));
+  EXPECT_TRUE(PixelIs(*frame, kCenterX + 200, kCenterY, kBackground));
+}
+
 }  // namespace
 }  // namespace render_test
