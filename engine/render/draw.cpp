@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -74,6 +75,27 @@ void ScreenDraw::DrawTexture(const Texture& texture, RectInt region, Rect screen
 
 void ScreenDraw::DrawSprite(const Sprite& sprite, Rect screenRect, const DrawOptions& options) {
   if (sprite.texture()) DrawTexture(*sprite.texture(), sprite.rect(), screenRect, options);
+}
+
+void ScreenDraw::DrawTextureMapped(const Texture& texture, RectInt region, Rect local, const Affine2& m,
+                                   DrawOptions options) {
+  float sy = std::sqrt(m.c * m.c + m.d * m.d);
+  if (sy < 1e-6f) return;
+  float sx    = (m.a * m.d - m.b * m.c) / sy;
+  float angle = std::atan2(-m.c, m.d) / kDeg2Rad;
+  if (angle > 90 || angle < -90) {
+    // Half a turn is the same picture as both mirrors: keep the turn small, mirrors are cheaper.
+    angle += angle > 0 ? -180 : 180;
+    sx = -sx;
+    sy = -sy;
+  }
+  float w = std::fabs(sx) * local.w, h = std::fabs(sy) * local.h;
+  if (w <= 0 || h <= 0) return;
+  Vec2 c           = m.Apply(local.Center());
+  options.rotation = angle;
+  options.flipX    = sx < 0;
+  options.flipY    = sy < 0;
+  DrawTexture(texture, region, {c.x - w * 0.5f, c.y - h * 0.5f, w, h}, options);
 }
 
 void ScreenDraw::FillRect(Rect screenRect, Color c, BlendMode blend) {

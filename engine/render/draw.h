@@ -22,6 +22,11 @@ class ScreenDraw {
   // Draws region (texture pixels, y up) of texture stretched over screenRect.
   static void DrawTexture(const Texture& texture, RectInt region, Rect screenRect, const DrawOptions& options = {});
   static void DrawSprite(const Sprite& sprite, Rect screenRect, const DrawOptions& options = {});
+  // Draws region over the rectangle local (any units) mapped to the screen by localToScreen:
+  // the turn is read off the picture's up axis, mirrors from the matrix's sign (a half turn
+  // is drawn as both mirrors), and a shear is dropped. options' rotation and flips are set.
+  static void DrawTextureMapped(const Texture& texture, RectInt region, Rect local, const Affine2& localToScreen,
+                                DrawOptions options = {});
   static void FillRect(Rect screenRect, Color color, BlendMode blend = BlendMode::Normal);
 
   // Clipping: drawing is limited to the intersection of every pushed rectangle.

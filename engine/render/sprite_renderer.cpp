@@ -1,7 +1,5 @@
 #include "engine/render/sprite_renderer.h"
 
-#include <cmath>
-#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -18,34 +16,15 @@ Rect SpriteRenderer::drawBounds() const {
   return worldBounds();
 }
 
-// The world matrix as SDL can draw it: a turn, a size, and mirrors. A turn about x or y is
-// already folded into the matrix as a squash, and past 90 degrees as a mirror.
 void SpriteRenderer::DrawWorld(const Camera& camera) const {
-  Rect    local = sprite->bounds();
-  Affine2 m     = drawMatrix();
-  // The turn is read off the sprite's up axis; the sign of the determinant is the mirror.
-  float sy = std::sqrt(m.c * m.c + m.d * m.d);
-  if (sy < 1e-6f) return;
-  float sx    = (m.a * m.d - m.b * m.c) / sy;
-  float angle = std::atan2(-m.c, m.d) / kDeg2Rad;
-  if (angle > 90 || angle < -90) {
-    // Half a turn is the same picture as both mirrors: keep the turn small, mirrors are cheaper.
-    angle += angle > 0 ? -180 : 180;
-    sx = -sx;
-    sy = -sy;
-  }
-  float ppu = camera.pixelsPerUnit();
-  float w = std::fabs(sx) * local.w * ppu, h = std::fabs(sy) * local.h * ppu;
-  Vec2  c  = m.Apply(local.Center());
-  Vec2  sc = camera.WorldToScreenPoint({c.x, c.y, 0});
-
-  DrawOptions o;
-  o.tint     = color;
-  o.blend    = blend;
-  o.rotation = angle;
-  o.flipX    = sx < 0;
-  o.flipY    = sy < 0;
-  ScreenDraw::DrawTexture(*sprite->texture(), sprite->rect(), {sc.x - w * 0.5f, sc.y - h * 0.5f, w, h}, o);
+  float   ppu = camera.pixelsPerUnit();
+  Vec2    o   = camera.WorldToScreenPoint({0, 0, 0});
+  Affine2 worldToScreen{ppu, 0, 0, ppu, o.x, o.y};
+  DrawOptions options;
+  options.tint  = color;
+  options.blend = blend;
+  ScreenDraw::DrawTextureMapped(*sprite->texture(), sprite->rect(), sprite->bounds(), worldToScreen * drawMatrix(),
+                                options);
 }
 
 Affine2 SpriteRenderer::drawMatrix() const {
@@ -57,18 +36,7 @@ Affine2 SpriteRenderer::drawMatrix() const {
 
 Rect SpriteRenderer::worldBounds() const {
   if (!sprite) return {};
-  Rect    local = sprite->bounds();
-  Affine2 m     = drawMatrix();
-  float   x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
-  for (Vec2 corner : {Vec2{local.x, local.y}, Vec2{local.x + local.w, local.y}, Vec2{local.x, local.y + local.h},
-                      Vec2{local.x + local.w, local.y + local.h}}) {
-    Vec2 p = m.Apply(corner);
-    x0 = std::min(x0, p.x);
-    y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  return TransformedBounds(drawMatrix(), sprite->bounds());
 }
 
 }  // namespace engine

@@ -18,7 +18,4 @@ void DrawSkeleton(const Skeleton& skeleton, const Affine2& figureToScreen, Color
 // The box around every picture the skeleton shows, in figure pixels; empty when it shows none.
 Rect SkeletonBounds(const Skeleton& skeleton);
 
-// The box around rect once mapped by m.
-Rect TransformedBounds(const Affine2& m, Rect rect);
-
 }  // namespace engine
