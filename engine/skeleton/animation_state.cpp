@@ -188,7 +188,7 @@ void AnimationState::Begin(int track, Entry entry) {
   entry.wait    = 0;
   entry.fresh   = true;
   t.current     = entry;
-  Emit({AnimationEvent::Type::Start, track, entry.animation});
+  Emit({SkeletonEvent::Type::Start, track, entry.animation});
   ResolveWait(t);
 }
 
@@ -196,7 +196,7 @@ void AnimationState::Finish(int track) {
   Entry& e = tracks_[track].current;
   if (!e.active) return;
   e.active = false;
-  Emit({AnimationEvent::Type::End, track, e.animation});
+  Emit({SkeletonEvent::Type::End, track, e.animation});
 }
 
 // The first queued entry waits for the end of the current pass, then its delay.
@@ -245,16 +245,16 @@ void AnimationState::Advance(int track, Entry& e, double to) {
   double d = anim.duration;
   if (!e.loop || d <= 0) {
     for (const EventKey& k : anim.events)
-      if (crossed(k.time)) Emit({AnimationEvent::Type::Event, track, &anim, &k, 0});
-    if (crossed(d)) Emit({AnimationEvent::Type::Complete, track, &anim, nullptr, 0});
+      if (crossed(k.time)) Emit({SkeletonEvent::Type::Event, track, &anim, &k, 0});
+    if (crossed(d)) Emit({SkeletonEvent::Type::Complete, track, &anim, nullptr, 0});
     return;
   }
   double pass = std::floor(from / d);
   for (int n = 0; pass * d <= to && n < kMaxPassesPerUpdate; ++n, ++pass) {
     double start = pass * d;
     for (const EventKey& k : anim.events)
-      if (crossed(start + k.time)) Emit({AnimationEvent::Type::Event, track, &anim, &k, int(pass)});
-    if (crossed(start + d)) Emit({AnimationEvent::Type::Complete, track, &anim, nullptr, int(pass)});
+      if (crossed(start + k.time)) Emit({SkeletonEvent::Type::Event, track, &anim, &k, int(pass)});
+    if (crossed(start + d)) Emit({SkeletonEvent::Type::Complete, track, &anim, nullptr, int(pass)});
   }
 }
 
@@ -286,7 +286,7 @@ std::size_t AnimationState::queued(int track) const {
   return track < 0 || std::size_t(track) >= tracks_.size() ? 0 : tracks_[track].queue.size();
 }
 
-void AnimationState::Emit(const AnimationEvent& e) {
+void AnimationState::Emit(const SkeletonEvent& e) {
   pending_.push_back(e);
   if (!batching_) Drain();
 }
@@ -295,7 +295,7 @@ void AnimationState::Drain() {
   if (draining_) return;  // the running drain reaches events added by its listeners
   draining_ = true;
   for (std::size_t i = 0; i < pending_.size(); ++i) {
-    AnimationEvent e = pending_[i];  // a listener may add more, moving the vector
+    SkeletonEvent e = pending_[i];  // a listener may add more, moving the vector
     events.Invoke(e);
   }
   pending_.clear();

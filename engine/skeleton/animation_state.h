@@ -23,7 +23,7 @@ namespace engine {
 
 class Skeleton;
 
-struct AnimationEvent {
+struct SkeletonEvent {
   enum class Type { Start, End, Complete, Event };
 
   Type                 type;
@@ -61,7 +61,7 @@ class AnimationState {
   std::size_t          queued(int track) const;     // animations waiting on the track
   const SkeletonData&  data() const { return *data_; }
 
-  Event<const AnimationEvent&> events;
+  Event<const SkeletonEvent&> events;
 
  private:
   struct Entry {
@@ -84,13 +84,13 @@ class AnimationState {
   void                 Finish(int track);
   void                 ResolveWait(Track& track);
   void                 Advance(int track, Entry& entry, double to);
-  void                 Emit(const AnimationEvent& e);
+  void                 Emit(const SkeletonEvent& e);
   void                 Drain();
   class Batch;
 
   std::shared_ptr<const SkeletonData> data_;
   std::vector<Track>                  tracks_;
-  std::vector<AnimationEvent>         pending_;  // kept between updates to spare allocations
+  std::vector<SkeletonEvent>         pending_;  // kept between updates to spare allocations
   bool                                draining_ = false;
   bool                                batching_ = false;  // inside a call: events wait
   mutable bool                        warnedSkeleton_ = false;

@@ -6,7 +6,7 @@
 //   auto* train = obj->AddComponent<SkeletonRenderer>();
 //   train->Load("Trains/Varrow/varrow");
 //   train->state()->SetAnimation(0, "idle", true);
-//   train->state()->events.Subscribe([](const AnimationEvent& e) { ... });
+//   train->state()->events.Subscribe([](const SkeletonEvent& e) { ... });
 #pragma once
 #include <memory>
 #include <string>

@@ -253,10 +253,10 @@ TEST_F(SkeletonTracks, TimeScaleSpeedsAndHolds) {
 
 // The usual game code: when the jump is done, go back to idling; on an event, clear a track.
 TEST_F(SkeletonTracks, ListenersMayChangeTracks) {
-  state_->events.Subscribe([&](const engine::AnimationEvent& e) {
-    if (e.type == engine::AnimationEvent::Type::Complete && e.animation->name == "land")
+  state_->events.Subscribe([&](const engine::SkeletonEvent& e) {
+    if (e.type == engine::SkeletonEvent::Type::Complete && e.animation->name == "land")
       state_->SetAnimation(0, "cycle", true);
-    if (e.type == engine::AnimationEvent::Type::Event && e.event->name == "mid") state_->ClearTrack(1);
+    if (e.type == engine::SkeletonEvent::Type::Event && e.event->name == "mid") state_->ClearTrack(1);
   });
   ASSERT_TRUE(state_->SetAnimation(0, "land", false));
   ASSERT_TRUE(state_->SetAnimation(1, "two", true));

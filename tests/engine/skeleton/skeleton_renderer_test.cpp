@@ -142,7 +142,7 @@ TEST_F(SkeletonDrawing, AnimatesByGameTimeOrRealTimeAndCopiesPlayOn) {
   EXPECT_NEAR(real->state()->trackTime(0), 1.0, 1e-5);
 
   int heard = 0;
-  game->state()->events.Subscribe([&](const engine::AnimationEvent&) { ++heard; });
+  game->state()->events.Subscribe([&](const engine::SkeletonEvent&) { ++heard; });
   GameObject* copy = GameObject::Instantiate(game->gameObject());
   auto*       twin = copy->GetComponent<SkeletonRenderer>();
   ASSERT_TRUE(twin && twin->state());
@@ -169,8 +169,8 @@ TEST_F(SkeletonDrawing, ListenerMayReplaceTheFigureDuringItsUpdate) {
   ASSERT_TRUE(fig->state()->SetAnimation(0, "lower", false));
   ASSERT_TRUE(fig->state()->SetAnimation(1, "lower", false));
   int completes = 0;
-  fig->state()->events.Subscribe([&](const engine::AnimationEvent& e) {
-    if (e.type != engine::AnimationEvent::Type::Complete) return;
+  fig->state()->events.Subscribe([&](const engine::SkeletonEvent& e) {
+    if (e.type != engine::SkeletonEvent::Type::Complete) return;
     ++completes;
     fig->SetData(data);  // both tracks complete in the same update
   });
@@ -194,8 +194,8 @@ TEST_F(SkeletonDrawing, TrainJumpsAndLandsOnce) {
   for (auto& l : engine::Log::Lines()) EXPECT_NE(l.level, engine::LogLevel::Warning) << l.text;
   int         lands = 0;
   std::string thud;
-  train->state()->events.Subscribe([&](const engine::AnimationEvent& e) {
-    if (e.type == engine::AnimationEvent::Type::Event && e.event->name == "land") {
+  train->state()->events.Subscribe([&](const engine::SkeletonEvent& e) {
+    if (e.type == engine::SkeletonEvent::Type::Event && e.event->name == "land") {
       ++lands;
       thud = e.event->stringValue;
     }

@@ -56,10 +56,10 @@ struct EventLog {
   std::vector<std::string> lines;
 
   void Attach(engine::AnimationState& state) {
-    state.events.Subscribe([this](const engine::AnimationEvent& e) { lines.push_back(Describe(e)); });
+    state.events.Subscribe([this](const engine::SkeletonEvent& e) { lines.push_back(Describe(e)); });
   }
-  static std::string Describe(const engine::AnimationEvent& e) {
-    using T        = engine::AnimationEvent::Type;
+  static std::string Describe(const engine::SkeletonEvent& e) {
+    using T        = engine::SkeletonEvent::Type;
     std::string at = "@" + std::to_string(e.track);
     switch (e.type) {
       case T::Start: return "Start " + e.animation->name + at;
