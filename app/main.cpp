@@ -1,10 +1,14 @@
 // railbury: the game. With no flags it opens a window; --headless runs it with no display.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/title_scene.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/folders.h"
+#include "frame/settings_keys.h"
+#include "player/record_printer.h"
 
 namespace {
 
@@ -19,7 +23,10 @@ void PrintNoDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::ParsedOptions parsed = engine::ParseOptions(argc, argv);
+  const std::vector<engine::ExtraFlag> flags = {
+      {"print-record", false, "print the saved player record as JSON and exit"},
+  };
+  engine::ParsedOptions parsed = engine::ParseOptions(argc, argv, flags);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "railbury: %s\nTry 'railbury --help'.\n", parsed.error.c_str());
     return 2;
@@ -27,7 +34,7 @@ int main(int argc, char** argv) {
   const engine::Options& options = parsed.options;
   if (options.help) {
     std::printf("Railbury %s, a railway town of games for young children.\n\n%s", RAILBURY_VERSION,
-                engine::OptionsHelp("railbury").c_str());
+                engine::OptionsHelp("railbury", flags).c_str());
     return 0;
   }
   if (options.version) {
@@ -35,6 +42,13 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (engine::FindExtra(options, "print-record")) {
+    // Reads the record where a run would find it, and leaves no folder behind.
+    engine::Folders::Init("railbury", options.dataDir, options.cacheDir, options.picturesDir);
+    return PrintRecord(engine::Folders::dataPath());
+  }
+
+  SettingsKeys::Register();
   railbury::RegisterTitleScene();
   engine::AppInfo info{"railbury", "Railbury", RAILBURY_VERSION, railbury::kTitleScene, ""};
   if (!engine::Application::Start(info, options)) {

@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "frame/singletons.h"
 
 namespace railbury {
 namespace {
@@ -130,6 +131,7 @@ GameObject* SpriteObject(const char* name, const char* asset, Vec3 position, int
 }
 
 void BuildTitle(Scene&) {
+  CreateSingletons();
   GameObject* cam = GameObject::Create("Main Camera");
   cam->transform().SetLocalPosition({0, 0, -10});
   auto* camera             = cam->AddComponent<Camera>();

@@ -1,5 +1,6 @@
 #include "engine/core/scene.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/game_object.h"
@@ -18,6 +19,9 @@ struct Request {
 struct SceneState {
   std::map<std::string, SceneManager::Builder> builders;
   std::vector<std::unique_ptr<Scene>>          loaded;
+  // Merged or unloaded scenes, freed at the next ProcessLoads: a load listener may merge the
+  // scene that the listeners after it are still being told about.
+  std::vector<std::unique_ptr<Scene>>          retired;
   std::unique_ptr<Scene>                       kept;
   Scene*                                       active   = nullptr;
   Scene*                                       building = nullptr;
@@ -25,6 +29,15 @@ struct SceneState {
   Event<Scene&, LoadMode>                      loadedEvent;
 };
 SceneState gScenes;
+
+void Retire(Scene* scene) {
+  for (auto it = gScenes.loaded.begin(); it != gScenes.loaded.end(); ++it)
+    if (it->get() == scene) {
+      gScenes.retired.push_back(std::move(*it));
+      gScenes.loaded.erase(it);
+      return;
+    }
+}
 
 void DestroyRoots(Scene* scene) {
   // DestroyNow erases from the roots, so take the last one each time.
@@ -64,6 +77,7 @@ void SceneManager::LoadScene(const std::string& name, LoadMode mode, Loaded onLo
 bool SceneManager::LoadPending() { return !gScenes.requests.empty(); }
 
 void SceneManager::ProcessLoads() {
+  gScenes.retired.clear();
   auto requests = std::move(gScenes.requests);
   gScenes.requests.clear();
   for (auto& req : requests) {
@@ -77,8 +91,10 @@ void SceneManager::ProcessLoads() {
     gScenes.building = scene;
     gScenes.builders[req.name](*scene);
     gScenes.building = outer;
-    // A builder may have unloaded it again; only report a scene that is still there.
-    if (GetSceneByName(req.name) != scene) continue;
+    // A builder may have unloaded it again; only report a scene that is still there (by
+    // address: an additive scene may be loaded twice under one name).
+    if (std::none_of(gScenes.loaded.begin(), gScenes.loaded.end(), [scene](auto& s) { return s.get() == scene; }))
+      continue;
     if (req.onLoaded) req.onLoaded(*scene);
     gScenes.loadedEvent.Invoke(*scene, req.mode);
   }
@@ -129,14 +145,14 @@ void SceneManager::MergeScenes(Scene* source, Scene* destination) {
   }
   source->roots_.clear();
   if (gScenes.active == source) gScenes.active = destination;
-  std::erase_if(gScenes.loaded, [source](auto& s) { return s.get() == source; });
+  Retire(source);
 }
 
 void SceneManager::UnloadScene(Scene* scene) {
   if (!scene || scene->persistent()) return;
   DestroyRoots(scene);
   if (gScenes.building == scene) gScenes.building = nullptr;
-  std::erase_if(gScenes.loaded, [scene](auto& s) { return s.get() == scene; });
+  Retire(scene);
   if (gScenes.active == scene) gScenes.active = gScenes.loaded.empty() ? nullptr : gScenes.loaded.front().get();
 }
 

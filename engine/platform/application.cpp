@@ -13,12 +13,14 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/platform/analytics.h"
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/script_player.h"
 #include "engine/platform/session_recorder.h"
+#include "engine/platform/settings.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -35,8 +37,18 @@ struct AppState {
   bool          scripted = false;
   SessionRecorder recorder;
   bool          recording = false;
+  bool          quitNotified = false;
 };
 AppState gApp;
+
+// Outside AppState: Start resets that, and listeners outlive runs.
+struct RunEvents {
+  Event<> started, quitting;
+};
+RunEvents& Events() {
+  static RunEvents events;
+  return events;
+}
 
 // Real seconds since the previous frame in a window; a long stall counts as one slow frame.
 double FrameDelta() {
@@ -61,6 +73,23 @@ void PumpWindowEvents() {
   }
 }
 
+// The --settings file must be there; the assets' own one may be absent (a program with no
+// settings of its own, a test tree), and every setting then has its default.
+void LoadSettings(const std::string& flagFile) {
+  if (!flagFile.empty()) {
+    Settings::Load(flagFile);
+    return;
+  }
+  std::string shipped = Resources::root() + "/settings.json";
+  std::error_code ec;
+  if (std::filesystem::exists(shipped, ec)) {
+    Settings::Load(shipped);
+  } else {
+    Settings::Clear();
+    Log::Info("No settings file in the assets (" + shipped + "); every setting has its default");
+  }
+}
+
 }  // namespace
 
 bool Application::Start(const AppInfo& info, const Options& options) {
@@ -78,6 +107,8 @@ bool Application::Start(const AppInfo& info, const Options& options) {
   Renderer::SetDrawEveryFrame(options.drawEveryFrame);
   if (!Audio::Init(options.headless)) Log::Warning("Audio is off: no device could be opened");
   Resources::SetRoot(info.assetsDir.empty() ? executableDir() + "/assets" : info.assetsDir);
+  LoadSettings(options.settingsFile);
+  Analytics::Reset();
 
   if (!options.script.empty()) {
     if (!gApp.script.Load(options.script)) {
@@ -93,6 +124,7 @@ bool Application::Start(const AppInfo& info, const Options& options) {
   }
   if (!info.firstScene.empty()) SceneManager::LoadScene(info.firstScene);
   gApp.started = true;
+  Events().started.Invoke();
   return true;
 }
 
@@ -125,6 +157,10 @@ int Application::Run() {
 }
 
 void Application::Shutdown() {
+  if (!gApp.quitNotified) {
+    gApp.quitNotified = true;
+    Events().quitting.Invoke();
+  }
   if (gApp.recording) gApp.recorder.Close();
   SceneManager::Reset();
   World::FlushDestroyed();
@@ -148,6 +184,9 @@ int Application::exitCode() { return gApp.exitCode; }
 bool Application::headless() { return gApp.options.headless; }
 const Options& Application::options() { return gApp.options; }
 const AppInfo& Application::info() { return gApp.info; }
+
+Event<>& Application::started() { return Events().started; }
+Event<>& Application::quitting() { return Events().quitting; }
 
 std::string Application::executableDir() {
   char* base = SDL_GetBasePath();

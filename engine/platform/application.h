@@ -4,9 +4,13 @@
 // the window's events) feeds input; pointer handlers run; Start of new components; Update;
 // routines; LateUpdate; audio clocks; drawing when a picture is wanted; end-of-frame
 // routines; destroyed objects are freed.
+//
+// A run goes from Start to Shutdown; a process may hold several (tests). Start reads the
+// build's settings (engine/platform/settings.h) and puts analytics in debug mode.
 #pragma once
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/platform/options.h"
 
 namespace engine {
@@ -35,6 +39,10 @@ class Application {
   static const Options& options();
   static const AppInfo& info();
   static std::string    executableDir();
+
+  // Run notifications; listeners stay subscribed from run to run.
+  static Event<>& started();   // at the end of a successful Start, before the first frame
+  static Event<>& quitting();  // once, at the start of Shutdown, before any object is destroyed
 };
 
 }  // namespace engine

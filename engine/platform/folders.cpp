@@ -98,5 +98,6 @@ void Folders::Init(const std::string& appId, const std::string& dataDir, const s
 const std::string& Folders::data() { return Use(gFolders.data, "data"); }
 const std::string& Folders::cache() { return Use(gFolders.cache, "cache"); }
 const std::string& Folders::pictures() { return Use(gFolders.pictures, "pictures"); }
+const std::string& Folders::dataPath() { return gFolders.data.path; }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ class Folders {
   static const std::string& data();      // created on first use
   static const std::string& cache();
   static const std::string& pictures();
+  // The data folder's path without creating it (for tools that must leave no trace).
+  static const std::string& dataPath();
 };
 
 }  // namespace engine

@@ -46,6 +46,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const std::vector<
     else if (arg == "--screenshot-dir") { if (!value(o.screenshotDir)) return r; }
     else if (arg == "--log") { if (!value(o.logFile)) return r; }
     else if (arg == "--record") { if (!value(o.recordFile)) return r; }
+    else if (arg == "--settings") { if (!value(o.settingsFile)) return r; }
     else if (arg == "--seed") {
       if (!value(v)) return r;
       std::uint64_t seed = 0;
@@ -111,6 +112,7 @@ std::string OptionsHelp(const std::string& program, const std::vector<ExtraFlag>
     << "  --pictures-dir DIR      folder where saved paintings go (default: XDG pictures folder)\n"
     << "  --log FILE              also write the log to FILE\n"
     << "  --record FILE           record this window session as a replayable script\n"
+    << "  --settings FILE         read the build's settings from FILE (default: assets/settings.json)\n"
     << "  --draw-every-frame      draw every frame even when headless (benchmarks)\n";
   for (auto& f : extra) {
     std::string left = "--" + f.name + (f.takesValue ? " VALUE" : "");

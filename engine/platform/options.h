@@ -14,6 +14,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   int                          width = 1334, height = 750;
   std::string                  script, screenshotDir, logFile, recordFile;
+  std::string                  settingsFile;  // empty: settings.json of the cooked assets
   double                       maxSeconds     = -1;  // game seconds; negative: no limit
   bool                         drawEveryFrame = false;
   bool                         help = false, version = false;

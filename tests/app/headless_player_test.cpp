@@ -108,6 +108,14 @@ TEST_F(HeadlessPlayer, FlagsAUserExpects) {
   EXPECT_EQ(badSize.code, 2);
 }
 
+TEST_F(HeadlessPlayer, PrintRecordWithNoRecordSaysSoAndCreatesNothing) {
+  RunResult r = Railbury("--print-record");
+  EXPECT_EQ(r.code, 1) << r.output;
+  EXPECT_NE(r.output.find("No player record"), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(dir_ / "data"));
+  EXPECT_FALSE(fs::exists(dir_ / "cache"));
+}
+
 TEST_F(HeadlessPlayer, MaxSecondsEndsAnUnscriptedRun) {
   RunResult r = Railbury("--headless --max-seconds 2 --log '" + (dir_ / "run.log").string() + "'");
   EXPECT_EQ(r.code, 0) << r.output;

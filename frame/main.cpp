@@ -1,0 +1,118 @@
+#include "frame/main.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/platform/analytics.h"
+#include "frame/manager_scenes.h"
+#include "layout/ratios.h"
+#include "level/desplegable.h"
+#include "level/level.h"
+#include "player/manager_money.h"
+#include "player/manager_user.h"
+#include "sound/manager_sound.h"
+
+namespace {
+
+// A uniformly drawn clip of the list; none (with a warning) when the scene gave it none.
+Main::Clip AnyOf(const std::vector<Main::Clip>& clips, const char* what) {
+  if (clips.empty()) {
+    engine::Log::Warning(std::string("Main has no ") + what);
+    return nullptr;
+  }
+  return clips[std::size_t(engine::Random::Range(0, int(clips.size())))];
+}
+
+std::string ActiveScene() { return ManagerScenes::activeScene.value_or(""); }
+
+}  // namespace
+
+void Main::OnAwakeCallback() {
+  UserInfo = ManagerUser::DataLoad();
+  if (UserInfo.Advertisment) {
+    UserInfo.Advertisment            = AdvertismentEnabled;
+    ManagerUser::UserInfo.Advertisment = AdvertismentEnabled;
+  }
+  ManagerMoney::Money        = UserInfo.Money;
+  ManagerMoney::MaximumMoney = MaximumMoney;
+  // The field narrations feeds the effect maximum and effects the narration maximum.
+  ManagerSound::Init(SoundSource.Get(), backgroundMusic, narrations, effects, globalSound);
+  if (UserInfo.Muted) ManagerSound::Mute();
+  Ratios::Initialize();
+  ManagerScenes::Initialize();
+  engine::Analytics::SetDebugMode(!AnalyticsEnabled);
+  engine::Analytics::GameStart();
+  StartLevelEvents();
+  StartDesplegableEvents();
+}
+
+void Main::StartLevelEvents() {
+  wrongColorStart = {wrongColor.r, wrongColor.g, wrongColor.b, 0};
+  // Main lives for the whole run and never unsubscribes; the handle guards the calls all the same.
+  engine::Handle<Main> self(this);
+  auto bind = [self](void (Main::*handler)(Level*)) {
+    return [self, handler](Level* level) {
+      if (Main* m = self.Get()) (m->*handler)(level);
+    };
+  };
+  Level::OnStart.Subscribe(bind(&Main::OnStartLevel));
+  Level::OnRestart.Subscribe(bind(&Main::OnRestartLevel));
+  Level::OnScore.Subscribe(bind(&Main::OnScoreLevel));
+  Level::OnCongrats.Subscribe(bind(&Main::OnCongratsLevel));
+  Level::OnEnd.Subscribe(bind(&Main::OnEndLevel));
+  Level::OnAnswerGood.Subscribe(bind(&Main::OnAnswerGoodLevel));
+  Level::OnAnswerWrong.Subscribe(bind(&Main::OnAnswerWrongLevel));
+}
+
+void Main::StartDesplegableEvents() {
+  engine::Handle<Main> self(this);
+  Desplegable::ClickLenguage.Subscribe([self](Desplegable* menu) {
+    if (Main* m = self.Get()) m->OnClickLenguage(menu);
+  });
+}
+
+void Main::OnStartLevel(Level* level) {
+  if (!level) return;
+  ManagerSound::StopType(ManagerSound::TYPE_NARRATION, 0);
+  ManagerSound::StopType(ManagerSound::TYPE_BACKGROUND, 0);
+  ManagerSound::PlayBackground(level->backgroundSound);
+  ManagerSound::PlayNarration(level->instructionSound);
+  engine::Analytics::LevelStart(ActiveScene());
+}
+
+void Main::OnRestartLevel(Level* level) {
+  if (!level) return;
+  ManagerSound::StopType(ManagerSound::TYPE_NARRATION, 0);
+  ManagerSound::StopType(ManagerSound::TYPE_BACKGROUND, 0);
+  ManagerSound::PlayBackground(level->backgroundSound);
+  engine::Analytics::LevelStart(ActiveScene());
+}
+
+void Main::OnScoreLevel(Level*) { ManagerSound::PlayEffect(scorePointsSound); }
+
+void Main::OnCongratsLevel(Level*) {
+  if (Clip c = AnyOf(congratLevelVoice, "congratulation narration")) ManagerSound::PlayNarration(c);
+}
+
+void Main::OnAnswerGoodLevel(Level*) { ManagerSound::PlayEffect(goodAnswer); }
+
+void Main::OnAnswerWrongLevel(Level*) {
+  ManagerSound::PlayEffect(wrongAnswer);
+  // The red flash over the screen comes with the screen fades.
+}
+
+void Main::OnEndLevel(Level* level) {
+  if (!level) return;
+  ManagerSound::StopType(ManagerSound::TYPE_NARRATION, 0);
+  ManagerSound::StopType(ManagerSound::TYPE_EFFECT, 1);
+  ManagerSound::StopType(ManagerSound::TYPE_BACKGROUND, 1);
+  if (Clip c = AnyOf(endLevelVoice, "end-of-level narration")) ManagerSound::PlayNarration(c);
+  engine::Analytics::LevelComplete(ActiveScene());
+  ManagerMoney::Add(1);
+  Score score = ManagerUser::ScoreLevel(1, ActiveScene());
+  ManagerScenes::LoadSceneAdditiveMerge("FinishScreen");
+  // The finish screen and the menu's card request (first and second completions) come with
+  // those screens.
+  engine::Log::Info("Level complete: " + ActiveScene() + ", completion " + std::to_string(score.counter));
+}
+
+void Main::OnClickLenguage(Desplegable*) { ManagerScenes::LoadSceneAdditiveMerge("Lenguage"); }

@@ -1,0 +1,17 @@
+// The game's keys in the build's settings file (assets/settings.json, or --settings FILE),
+// with their defaults. Register them before engine::Application::Start; read them with
+// engine::Settings::GetBool / GetNumber.
+#pragma once
+
+class SettingsKeys {
+ public:
+  static constexpr const char* AnalyticsEnabled    = "AnalyticsEnabled";     // false: analytics in debug mode
+  static constexpr const char* AdvertismentEnabled = "AdvertismentEnabled";  // false: no adverts
+  // Maximum volumes handed to the sound manager, 0..1 (each 1 by default).
+  static constexpr const char* globalSound     = "globalSound";
+  static constexpr const char* backgroundMusic = "backgroundMusic";
+  static constexpr const char* narrations      = "narrations";
+  static constexpr const char* effects         = "effects";
+
+  static void Register();  // declares every key above with its type and default
+};

@@ -1,0 +1,49 @@
+#include "frame/singletons.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/settings.h"
+#include "frame/fade.h"
+#include "frame/main.h"
+#include "frame/settings_keys.h"
+#include "frame/transition.h"
+#include "level/congratulations.h"
+#include "level/desplegable.h"
+#include "sound/manager_sound_source.h"
+
+namespace {
+
+// Fields are set while the object is switched off: a component wakes (and a singleton starts
+// up) when its object is first active.
+template <typename T>
+T* Place(const char* name) {
+  engine::GameObject* o = engine::GameObject::Create(name);
+  o->SetActive(false);
+  return o->AddComponent<T>();
+}
+
+}  // namespace
+
+void CreateSingletons() {
+  using engine::Settings;
+  Main* main                = Place<Main>("Main");
+  main->AnalyticsEnabled    = Settings::GetBool(SettingsKeys::AnalyticsEnabled);
+  main->AdvertismentEnabled = Settings::GetBool(SettingsKeys::AdvertismentEnabled);
+  main->globalSound         = float(Settings::GetNumber(SettingsKeys::globalSound));
+  main->backgroundMusic     = float(Settings::GetNumber(SettingsKeys::backgroundMusic));
+  main->narrations          = float(Settings::GetNumber(SettingsKeys::narrations));
+  main->effects             = float(Settings::GetNumber(SettingsKeys::effects));
+  // The channels' template goes with Main across scene loads.
+  engine::GameObject* source = engine::GameObject::Create("SoundSource", &main->gameObject());
+  source->SetActive(false);
+  auto* sound       = source->AddComponent<ManagerSoundSource>();
+  sound->source     = source->AddComponent<engine::AudioSource>();
+  main->SoundSource = source;
+  main->gameObject().SetActive(true);
+
+  for (engine::Component* c : {static_cast<engine::Component*>(Place<Transition>("Transition")),
+                               static_cast<engine::Component*>(Place<Fade>("Fade")),
+                               static_cast<engine::Component*>(Place<Desplegable>("Desplegable")),
+                               static_cast<engine::Component*>(Place<Congratulations>("Congratulations"))})
+    c->gameObject().SetActive(true);
+}
