@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
 
 using engine::LoadMode;
 using engine::Scene;
@@ -15,6 +16,15 @@ void ManagerScenes::Initialize() {
   lastAdditive = {};
   actionOnLoad = nullptr;
   SceneRef::ForgetAll();
+  // Once a run: the engine drops its load listeners when the run shuts down.
+  static bool listening = false;
+  static bool watching  = false;
+  if (!watching) {
+    watching = true;
+    engine::Application::quitting().Subscribe([] { listening = false; });
+  }
+  if (listening) return;
+  listening = true;
   SceneManager::sceneLoaded().Subscribe(&ManagerScenes::OnSceneLoaded);
 }
 

@@ -28,7 +28,7 @@ class ManagerScenes {
   static inline SceneRef                   lastAdditive;       // the last scene loaded additively
   static inline std::function<void()>      actionOnLoad;       // run once after the next load
 
-  // Starts a run: forgets the previous run's scenes and listens to the loads. Once, at start-up.
+  // Starts a run: forgets the previous run's scenes and listens to the loads (once a run).
   static void Initialize();
 
   // Loads a scene in place of every loaded one (objects kept across loads stay).

@@ -33,7 +33,8 @@ class ManagerScenesTest : public EngineFixture {
 };
 
 TEST_F(ManagerScenesTest, FirstSceneIsRecordedWithoutRunningThePendingAction) {
-  int runs                   = 0;
+  ManagerScenes::Initialize();  // a second call in a run does not listen twice
+  int runs                    = 0;
   ManagerScenes::actionOnLoad = [&runs] { ++runs; };
   ManagerScenes::LoadScene("Lobby");
   EXPECT_FALSE(ManagerScenes::activeScene.has_value()) << "the load completes on a later frame";

@@ -103,11 +103,11 @@ TEST_F(SingletonTest, EachClassHasItsOwnRegistry) {
   EXPECT_EQ(Other::Instance(), t);
   EXPECT_EQ(Keeper::callbacks + Other::callbacks, 2);
   // A copy of the object is a later copy of both.
-  GameObject* copy = GameObject::Instantiate(*o);
+  engine::Handle<GameObject> copy(GameObject::Instantiate(*o));
   Frames(1);
   EXPECT_EQ(Keeper::Instance(), k);
   EXPECT_EQ(Other::Instance(), t);
-  EXPECT_FALSE(engine::Handle<GameObject>(copy)) << "destroyed at the end of its first frame";
+  EXPECT_FALSE(copy) << "destroyed at the end of its first frame";
   EXPECT_EQ(Keeper::callbacks + Other::callbacks, 2);
 }
 
