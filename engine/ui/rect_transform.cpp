@@ -116,17 +116,7 @@ std::array<Vec2, 4> RectTransform::GetWorldCorners() const {
           m.Apply({r.x + r.w, r.y})};
 }
 
-Rect RectTransform::screenRect() const {
-  auto c  = GetWorldCorners();
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const Vec2& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
+Rect RectTransform::screenRect() const { return TransformedBounds(localToScreen(), rect()); }
 
 Vec2 RectTransform::screenCenter() const { return localToScreen().Apply(rect().Center()); }
 
