@@ -5,7 +5,9 @@
 #include "engine/platform/analytics.h"
 #include "frame/manager_scenes.h"
 #include "layout/ratios.h"
+#include "menu/controller.h"
 #include "level/desplegable.h"
+#include "level/finish_screen.h"
 #include "level/level.h"
 #include "player/manager_money.h"
 #include "player/manager_user.h"
@@ -110,9 +112,15 @@ void Main::OnEndLevel(Level* level) {
   ManagerMoney::Add(1);
   Score score = ManagerUser::ScoreLevel(1, ActiveScene());
   ManagerScenes::LoadSceneAdditiveMerge("FinishScreen");
-  // The finish screen and the menu's card request (first and second completions) come with
-  // those screens.
-  engine::Log::Info("Level complete: " + ActiveScene() + ", completion " + std::to_string(score.counter));
+  if (score.counter > 2) {
+    Menu::FinishScreen::OnEndLevel(false, level);
+  } else {
+    // The first and second completions earn a card, handed out by the menu.
+    Menu::Controller::hasToGiveCard = true;
+    Menu::Controller::score         = score;
+    Menu::Controller::lastLevel     = level;
+    Menu::FinishScreen::OnEndLevel(true, level);
+  }
 }
 
 void Main::OnClickLenguage(Desplegable*) { ManagerScenes::LoadSceneAdditiveMerge("Lenguage"); }

@@ -9,6 +9,8 @@
 #include "frame/manager_scenes.h"
 #include "frame/settings_keys.h"
 #include "frame/singletons.h"
+#include "level/finish_screen.h"
+#include "menu/controller.h"
 #include "player/manager_money.h"
 #include "player/manager_user.h"
 #include "sound/manager_sound.h"
@@ -62,12 +64,23 @@ TEST_F(MainTest, SecondSceneWithTheSingletonsKeepsOneMainStartedOnce) {
 
   PlayToTheEnd();
   EXPECT_EQ(ManagerMoney::Money, Main::InitialMoney + 1) << "one handler, one ticket";
-  EXPECT_EQ(Count("Level complete: TestLevel, completion 1"), 1);
+  EXPECT_EQ(ManagerUser::GetScoreLevel("TestLevel")->counter, 1);
 }
 
-TEST_F(MainTest, EveryCompletionAddsATicketAndCountsTheGame) {
+TEST_F(MainTest, FirstTwoCompletionsRequestACardAndTheThirdDoesNot) {
   Load("First");
-  for (int i = 1; i <= 3; ++i) PlayToTheEnd();
+  for (int i = 1; i <= 3; ++i) {
+    Menu::Controller::hasToGiveCard = false;
+    PlayToTheEnd();
+    bool cardDue = i <= 2;
+    EXPECT_EQ(Menu::Controller::hasToGiveCard, cardDue) << "completion " << i;
+    EXPECT_EQ(Menu::FinishScreen::ret, cardDue) << "completion " << i;
+    EXPECT_TRUE(Menu::FinishScreen::level) << "completion " << i;
+    if (cardDue) {
+      EXPECT_EQ(Menu::Controller::score.counter, i);
+      EXPECT_EQ(Menu::Controller::lastLevel.Get(), Menu::FinishScreen::level.Get());
+    }
+  }
   EXPECT_EQ(ManagerMoney::Money, Main::InitialMoney + 3);
   std::optional<Score> score = ManagerUser::GetScoreLevel("TestLevel");
   ASSERT_TRUE(score);
