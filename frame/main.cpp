@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/analytics.h"
+#include "frame/fade.h"
 #include "frame/manager_scenes.h"
 #include "layout/ratios.h"
 #include "menu/controller.h"
@@ -99,7 +100,8 @@ void Main::OnAnswerGoodLevel(Level*) { ManagerSound::PlayEffect(goodAnswer); }
 
 void Main::OnAnswerWrongLevel(Level*) {
   ManagerSound::PlayEffect(wrongAnswer);
-  // The red flash over the screen comes with the screen fades.
+  if (Fade* fade = Fade::Instance())
+    fade->StartRoutine(fade->Routine(wrongColorStart, wrongColor, Fade::Option::Additive, 0.05f, 0));
 }
 
 void Main::OnEndLevel(Level* level) {

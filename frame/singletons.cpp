@@ -9,6 +9,9 @@
 #include "frame/transition.h"
 #include "level/congratulations.h"
 #include "level/desplegable.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "sound/manager_sound_source.h"
 
 namespace {
@@ -20,6 +23,26 @@ T* Place(const char* name) {
   engine::GameObject* o = engine::GameObject::Create(name);
   o->SetActive(false);
   return o->AddComponent<T>();
+}
+
+// A full-screen image of the fade's canvas.
+engine::Image* FullScreenImage(engine::GameObject* canvas, const char* name) {
+  engine::RectTransform* rt = engine::RectTransform::Create(name, canvas);
+  rt->StretchToParent();
+  return rt->gameObject().AddComponent<engine::Image>();
+}
+
+// The fade's two images, on a canvas above every other.
+Fade* PlaceFade() {
+  Fade*               fade   = Place<Fade>("Fade");
+  engine::GameObject& object = fade->gameObject();
+  object.AddComponent<engine::Canvas>()->sortingOrder = 30000;
+  fade->imageStandard = FullScreenImage(&object, "FadeStandard");  // takes touches while it covers
+  engine::Image* additive = FullScreenImage(&object, "FadeAdditive");
+  additive->blend         = engine::BlendMode::Additive;
+  additive->raycastTarget = false;  // a flash never stops a tap
+  fade->imageAdditive     = additive;
+  return fade;
 }
 
 }  // namespace
@@ -42,7 +65,7 @@ void CreateSingletons() {
   main->gameObject().SetActive(true);
 
   for (engine::Component* c : {static_cast<engine::Component*>(Place<Transition>("Transition")),
-                               static_cast<engine::Component*>(Place<Fade>("Fade")),
+                               static_cast<engine::Component*>(PlaceFade()),
                                static_cast<engine::Component*>(Place<Desplegable>("Desplegable")),
                                static_cast<engine::Component*>(Place<Congratulations>("Congratulations"))})
     c->gameObject().SetActive(true);

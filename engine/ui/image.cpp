@@ -68,10 +68,10 @@ void Image::DrawGraphic(float alpha) {
     }
   }
   if (!sprite) {
-    detail::FillUiQuad(r, m, tint);
+    detail::FillUiQuad(r, m, tint, blend);
     return;
   }
-  detail::DrawUiQuad(sprite->texture(), region, r, m, tint, &bake_);
+  detail::DrawUiQuad(sprite->texture(), region, r, m, tint, &bake_, blend);
 }
 
 bool Image::HitTest(Vec2 local) const {

@@ -8,6 +8,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/render/blend_mode.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_quad.h"
 
@@ -28,6 +29,7 @@ class Image : public Graphic {
   FillOrigin              fillOrigin = FillOrigin::LeftOrBottom;
   float                   fillAmount = 1;       // 0..1, Filled only
   bool                    preserveAspect = false;  // fit the sprite's shape inside, at the pivot
+  BlendMode               blend = BlendMode::Normal;  // Additive: its colour is added to the picture below
   float                   alphaHitTestMinimumThreshold = 0;  // 0: the whole rectangle takes touches
 
   void SetNativeSize();  // the sprite's pixel size, in canvas units

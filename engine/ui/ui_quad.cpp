@@ -120,18 +120,22 @@ std::shared_ptr<Texture> BakedCopy::Get(const std::shared_ptr<Texture>& source, 
 }
 
 void DrawUiQuad(const std::shared_ptr<Texture>& texture, RectInt region, Rect local, const Affine2& m, Color tint,
-                BakedCopy* bake) {
+                BakedCopy* bake, BlendMode blend) {
   Placement p;
   if (!texture || tint.a <= 0 || region.Empty() || !Place(local, m, p)) return;
   DrawOptions o;
-  o.tint = tint;
+  o.tint  = tint;
+  o.blend = blend;
   if (p.upright) {
     int  w = RoundPx(p.screen.w), h = RoundPx(p.screen.h);
     bool plain = w == region.w && h == region.h && Texture::ToArgb(tint) == 0xFFFFFFFFu;
     if (!plain && bake && w > 0 && h > 0) {
       if (std::shared_ptr<Texture> baked = bake->Get(texture, region, w, h, tint)) {
         Vec2 c = p.screen.Center();
-        ScreenDraw::DrawTexture(*baked, baked->bounds(), {c.x - w * 0.5f, c.y - h * 0.5f, float(w), float(h)});
+        DrawOptions plainCopy;
+        plainCopy.blend = blend;
+        ScreenDraw::DrawTexture(*baked, baked->bounds(), {c.x - w * 0.5f, c.y - h * 0.5f, float(w), float(h)},
+                                plainCopy);
         return;
       }
     }
@@ -144,11 +148,11 @@ void DrawUiQuad(const std::shared_ptr<Texture>& texture, RectInt region, Rect lo
   ScreenDraw::DrawTexture(*texture, region, p.screen, o);
 }
 
-void FillUiQuad(Rect local, const Affine2& m, Color color) {
+void FillUiQuad(Rect local, const Affine2& m, Color color, BlendMode blend) {
   Placement p;
   if (color.a <= 0 || !Place(local, m, p)) return;
   if (p.upright) {
-    ScreenDraw::FillRect(p.screen, color);
+    ScreenDraw::FillRect(p.screen, color, blend);
     return;
   }
   static std::shared_ptr<Texture> white = [] {
@@ -158,6 +162,7 @@ void FillUiQuad(Rect local, const Affine2& m, Color color) {
   }();
   DrawOptions o;
   o.tint     = color;
+  o.blend    = blend;
   o.rotation = p.rotation;
   ScreenDraw::DrawTexture(*white, white->bounds(), p.screen, o);
 }

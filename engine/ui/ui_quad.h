@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/math.h"
+#include "engine/render/blend_mode.h"
 
 namespace engine {
 class Texture;
@@ -32,9 +33,9 @@ class BakedCopy {
 // Draws region of texture over local (the object's canvas units); m maps them to the screen.
 // With bake, a scaled or tinted look that holds still is drawn from a baked copy.
 void DrawUiQuad(const std::shared_ptr<Texture>& texture, RectInt region, Rect local, const Affine2& m, Color tint,
-                BakedCopy* bake);
+                BakedCopy* bake, BlendMode blend = BlendMode::Normal);
 // Fills local with a colour.
-void FillUiQuad(Rect local, const Affine2& m, Color color);
+void FillUiQuad(Rect local, const Affine2& m, Color color, BlendMode blend = BlendMode::Normal);
 
 // The texture scaled to w x h (box filter down, bilinear up) and multiplied by tint.
 std::shared_ptr<Texture> BakeScaled(const Texture& source, RectInt region, int w, int h, Color tint);
