@@ -1,8 +1,32 @@
-// One of the five singletons the first scene carries. Its screen work comes with the screen
-// fades and scene changes; until then it only holds its place in the start-up order.
+// Every visible change of scene goes through here: the screen is covered by a short fade to a
+// solid colour, the new scene is loaded in single mode while covered, and uncovered once the load
+// has completed.
 #pragma once
+#include <string>
+
+#include "engine/core/math.h"
 #include "frame/singleton.h"
+
+class SceneOperation;
 
 class Transition : public Singleton<Transition> {
   ENGINE_COMPONENT(Transition)
+ public:
+  engine::Color fadeColor{1, 1, 1, 1};  // the covering colour; its alpha is forced to 1
+  engine::Color fadeColor1;             // fadeColor with alpha 0: uncovered
+  bool          canUseTransitions = false;
+
+  // Changes to the named scene; returns at once, the change completes over the next frames. A
+  // request while a change is under way is ignored, so a double tap loads one scene.
+  void GoToScene(const std::string& scene);
+  // Uncovers the screen; attached to the load by GoToScene.
+  void LoadSceneFadeCompleted(const SceneOperation& ao);
+
+  bool changing() const { return changing_; }  // from GoToScene until the screen is uncovered
+
+ protected:
+  void OnAwakeCallback() override;
+
+ private:
+  bool changing_ = false;
 };

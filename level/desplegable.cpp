@@ -8,6 +8,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "frame/manager_scenes.h"
+#include "frame/transition.h"
 #include "sound/manager_sound.h"
 
 namespace {
@@ -36,9 +37,11 @@ engine::Routine Fly(Object button, engine::Vec3 start, Object target, float dura
   button->SetActive(endActive);
 }
 
-// The covered scene change (fade out, load, fade in) comes with the transitions; until then the
-// menu is loaded straight away.
-void GoToScene(const std::string& scene) { ManagerScenes::LoadScene(scene); }
+// A covered scene change; straight away when there is no Transition (headless tests of the menu).
+void GoToScene(const std::string& scene) {
+  if (Transition* t = Transition::Instance()) t->GoToScene(scene);
+  else ManagerScenes::LoadScene(scene);
+}
 
 }  // namespace
 
