@@ -135,7 +135,7 @@ Color ParticleSystem::CurrentColor(const Particle& p) const {
 // ---- Simulation ----
 
 void ParticleSystem::OnEnable() {
-  RegisterDrawable();
+  RegisterDrawable(*this);
   autoPlayDue_ = true;
 }
 
@@ -253,9 +253,6 @@ void ParticleSystem::ExtendBounds(const Particle& p) {
 }
 
 // ---- Drawing ----
-
-float ParticleSystem::drawDepth() const { return transform().position().z; }
-int   ParticleSystem::drawLayer() const { return gameObject().layer(); }
 
 Rect ParticleSystem::drawBounds() const {
   if (particles_.empty() || !sprite) return {};

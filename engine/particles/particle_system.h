@@ -106,8 +106,6 @@ class ParticleSystem : public Component, public WorldDrawable {
   Color   CurrentColor(const Particle& p) const;  // at its age
 
   int   drawOrder() const override { return sortingOrder; }
-  float drawDepth() const override;
-  int   drawLayer() const override;
   Rect  drawBounds() const override;
   void  DrawWorld(const Camera& camera) const override;
 

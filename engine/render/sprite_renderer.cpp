@@ -8,9 +8,6 @@
 #include "engine/render/texture.h"
 
 namespace engine {
-float SpriteRenderer::drawDepth() const { return transform().position().z; }
-int   SpriteRenderer::drawLayer() const { return gameObject().layer(); }
-
 Rect SpriteRenderer::drawBounds() const {
   if (!sprite || !sprite->texture() || color.a <= 0) return {};
   return worldBounds();

@@ -29,13 +29,11 @@ class SpriteRenderer : public Component, public WorldDrawable {
   Affine2 drawMatrix() const;
 
   int   drawOrder() const override { return sortingOrder; }
-  float drawDepth() const override;
-  int   drawLayer() const override;
   Rect  drawBounds() const override;
   void  DrawWorld(const Camera& camera) const override;
 
  protected:
-  void OnEnable() override { RegisterDrawable(); }
+  void OnEnable() override { RegisterDrawable(*this); }
   void OnDisable() override { UnregisterDrawable(); }
 };
 

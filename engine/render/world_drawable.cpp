@@ -1,5 +1,7 @@
 #include "engine/render/world_drawable.h"
 
+#include "engine/core/game_object.h"
+
 namespace engine {
 namespace {
 std::vector<WorldDrawable*> gRegistered;
@@ -10,7 +12,11 @@ WorldDrawable::~WorldDrawable() { UnregisterDrawable(); }
 
 const std::vector<WorldDrawable*>& WorldDrawable::registered() { return gRegistered; }
 
-void WorldDrawable::RegisterDrawable() {
+float WorldDrawable::drawDepth() const { return owner_ ? owner_->transform().position().z : 0; }
+int   WorldDrawable::drawLayer() const { return owner_ ? owner_->gameObject().layer() : 0; }
+
+void WorldDrawable::RegisterDrawable(const Component& owner) {
+  owner_ = &owner;
   if (index_ != SIZE_MAX) return;
   serial_ = gNextSerial++;
   index_  = gRegistered.size();

@@ -20,9 +20,6 @@ Vec2 SkeletonRenderer::BoneWorldPosition(std::string_view bone) const {
   return b ? m.Apply({b->world.tx, b->world.ty}) : m.Apply({0, 0});
 }
 
-float SkeletonRenderer::drawDepth() const { return transform().position().z; }
-int   SkeletonRenderer::drawLayer() const { return gameObject().layer(); }
-
 Rect SkeletonRenderer::drawBounds() const {
   Rect bounds = figure_.bounds();
   if (!skeleton() || color.a <= 0 || bounds.w <= 0 || bounds.h <= 0) return {};

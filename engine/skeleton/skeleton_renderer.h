@@ -49,13 +49,11 @@ class SkeletonRenderer : public Component, public WorldDrawable {
   Vec2 BoneWorldPosition(std::string_view bone) const;
 
   int   drawOrder() const override { return sortingOrder; }
-  float drawDepth() const override;
-  int   drawLayer() const override;
   Rect  drawBounds() const override;
   void  DrawWorld(const Camera& camera) const override;
 
  protected:
-  void OnEnable() override { RegisterDrawable(); }
+  void OnEnable() override { RegisterDrawable(*this); }
   void OnDisable() override { UnregisterDrawable(); }
   void Update() override;
 
