@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/title_scene.h"
+#include "app/scenes.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/folders.h"
@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
   }
 
   SettingsKeys::Register();
-  railbury::RegisterTitleScene();
-  engine::AppInfo info{"railbury", "Railbury", RAILBURY_VERSION, railbury::kTitleScene, ""};
+  railbury::RegisterScenes();
+  engine::AppInfo info{"railbury", "Railbury", RAILBURY_VERSION, railbury::kFirstScene, ""};
   if (!engine::Application::Start(info, options)) {
     int code = engine::Application::exitCode();
     if (!options.headless && code == 0) {

@@ -1,6 +1,6 @@
 // The game's keys in the build's settings file (assets/settings.json, or --settings FILE),
 // with their defaults. Register them before engine::Application::Start; read them with
-// engine::Settings::GetBool / GetNumber.
+// engine::Settings::GetBool / GetNumber / GetText.
 #pragma once
 
 class SettingsKeys {
@@ -12,6 +12,11 @@ class SettingsKeys {
   static constexpr const char* backgroundMusic = "backgroundMusic";
   static constexpr const char* narrations      = "narrations";
   static constexpr const char* effects         = "effects";
+  // Promotion of the maker's other apps and the outside links.
+  static constexpr const char* uriButton        = "uriButton";         // button catalogue (XML) address
+  static constexpr const char* uriPopup         = "uriPopup";          // panel catalogue (XML) address
+  static constexpr const char* ownBundleId      = "ownBundleId";       // this app's entry, left out of the panel
+  static constexpr const char* privacyPolicyUrl = "privacyPolicyUrl";  // opened behind the parental gate
 
   static void Register();  // declares every key above with its type and default
 };

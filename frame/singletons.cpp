@@ -6,9 +6,12 @@
 #include "frame/fade.h"
 #include "frame/main.h"
 #include "frame/settings_keys.h"
+#include "frame/shared_sounds.h"
 #include "frame/transition.h"
 #include "level/congratulations.h"
+#include "level/congratulations_builder.h"
 #include "level/desplegable.h"
+#include "level/desplegable_builder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -56,6 +59,7 @@ void CreateSingletons() {
   main->backgroundMusic     = float(Settings::GetNumber(SettingsKeys::backgroundMusic));
   main->narrations          = float(Settings::GetNumber(SettingsKeys::narrations));
   main->effects             = float(Settings::GetNumber(SettingsKeys::effects));
+  LoadSharedSounds(*main);
   // The channels' template goes with Main across scene loads.
   engine::GameObject* source = engine::GameObject::Create("SoundSource", &main->gameObject());
   source->SetActive(false);
@@ -64,9 +68,14 @@ void CreateSingletons() {
   main->SoundSource = source;
   main->gameObject().SetActive(true);
 
-  for (engine::Component* c : {static_cast<engine::Component*>(Place<Transition>("Transition")),
-                               static_cast<engine::Component*>(PlaceFade()),
-                               static_cast<engine::Component*>(Place<Desplegable>("Desplegable")),
-                               static_cast<engine::Component*>(Place<Congratulations>("Congratulations"))})
+  // Built after Main has started: the menu's sound icon reads the record Main has loaded.
+  Transition*      transition = Place<Transition>("Transition");
+  Fade*            fade       = PlaceFade();
+  Desplegable*     menu       = Place<Desplegable>("Desplegable");
+  Congratulations* overlay    = Place<Congratulations>("Congratulations");
+  BuildDesplegableContent(*menu);
+  BuildCongratulationsContent(*overlay);
+  for (engine::Component* c : {static_cast<engine::Component*>(transition), static_cast<engine::Component*>(fade),
+                               static_cast<engine::Component*>(menu), static_cast<engine::Component*>(overlay)})
     c->gameObject().SetActive(true);
 }

@@ -1,28 +1,217 @@
 # Asset cooking: every source under assets/ becomes a file of the cooked tree in
 # ${CMAKE_BINARY_DIR}/assets, rebuilt only when its source changes.
-find_program(RSVG_CONVERT rsvg-convert)
-if(NOT RSVG_CONVERT)
-  message(FATAL_ERROR "rsvg-convert is missing (Debian package librsvg2-bin); run tools/setup.sh")
+#   *.svg                 -> PNG at the SVG's own size (rsvg-convert)
+#   narration/lines.json  -> Narrations/<code>/<clip>.ogg, spoken by espeak-ng
+#   music/<name>.tune     -> Music/<name>.ogg, a seamless loop (railbury_tune, fluidsynth)
+#   sounds/<name>.sox     -> Sounds/<name>.ogg, from a sox recipe
+#   *.md                  -> skipped; anything else is copied (music/ and sounds/ into Music/, Sounds/)
+
+set(RAILBURY_COOK_DIR ${CMAKE_CURRENT_LIST_DIR})  # the cooking scripts, beside this file
+
+# Every cooking tool, with the Debian package that brings it.
+foreach(tool IN ITEMS "rsvg-convert:librsvg2-bin" "espeak-ng:espeak-ng" "sox:sox" "soxi:sox"
+                      "oggenc:vorbis-tools" "fluidsynth:fluidsynth")
+  string(REPLACE ":" ";" pair ${tool})
+  list(GET pair 0 program)
+  list(GET pair 1 package)
+  string(MAKE_C_IDENTIFIER "RAILBURY_TOOL_${program}" var)
+  find_program(${var} ${program})
+  if(NOT ${var})
+    message(FATAL_ERROR "${program} is missing (Debian package ${package}); run tools/setup.sh")
+  endif()
+endforeach()
+find_file(RAILBURY_SOUNDFONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 /usr/share/soundfonts)
+if(NOT RAILBURY_SOUNDFONT)
+  message(FATAL_ERROR "The General MIDI soundfont TimGM6mb.sf2 is missing (Debian package "
+                      "timgm6mb-soundfont); run tools/setup.sh")
 endif()
 
-# Cooks every file under src_dir into out_dir (SVG to PNG, the rest copied) as target.
+# The note-list format of the music, and the host tool that writes a tune's MIDI file.
+add_library(railbury_tune_format STATIC ${RAILBURY_COOK_DIR}/cook/tune.cpp)
+target_include_directories(railbury_tune_format PUBLIC ${RAILBURY_COOK_DIR}/..)
+add_executable(railbury_tune ${RAILBURY_COOK_DIR}/cook/tune_main.cpp)
+target_link_libraries(railbury_tune PRIVATE railbury_tune_format)
+
+# Narration: game code -> espeak-ng voice, speed (words a minute) and pitch (0-99). Slower and
+# higher than espeak's defaults, for small children.
+set(RAILBURY_NARRATION_VOICES
+  "br:en-gb:140:60" "es:es:140:60" "en:en-us:140:60" "it:it:140:60" "de:de:140:60"
+  "fr:fr-fr:140:60" "ru:ru:140:60" "pt:pt-br:140:60" "la:es-419:140:60" "pl:pl:140:60")
+
+# Narration cooking. CMake reads the table (and re-reads it whenever it changes), checks it, and
+# writes each text to its own small file, rewritten only when that text changed; each clip of
+# each language is then one build step that depends on its own text file. Editing one line thus
+# re-speaks one clip, and a new clip appears after the automatic re-configure.
+#
+# Beside the table, pronounce.json may give per language the spellings the voice must read in
+# place of a word (names the voice would say wrongly); the shown texts are not changed.
+function(railbury_cook_narration table out_dir text_dir outputs_var)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  get_filename_component(table_dir ${table} DIRECTORY)
+  set(pronounce_file ${table_dir}/pronounce.json)
+  set(pronounce "{}")
+  if(EXISTS ${pronounce_file})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pronounce_file})
+    file(READ ${pronounce_file} pronounce)
+    string(JSON ptype ERROR_VARIABLE perr TYPE "${pronounce}")
+    if(perr OR NOT ptype STREQUAL "OBJECT")
+      message(FATAL_ERROR "Narration spellings ${pronounce_file} are not a JSON object: ${perr}")
+    endif()
+  endif()
+  file(READ ${table} json)
+  string(JSON type ERROR_VARIABLE err TYPE "${json}")
+  if(err OR NOT type STREQUAL "OBJECT")
+    message(FATAL_ERROR "Narration table ${table} is not a JSON object of clips: ${err}")
+  endif()
+
+  set(codes)
+  foreach(entry IN LISTS RAILBURY_NARRATION_VOICES)
+    string(REPLACE ":" ";" entry ${entry})
+    list(GET entry 0 code)
+    list(APPEND codes ${code})
+    list(GET entry 1 voice_${code})
+    list(GET entry 2 speed_${code})
+    list(GET entry 3 pitch_${code})
+  endforeach()
+  string(REPLACE ";" " " known "${codes}")
+
+  set(errors)
+  set(clips)
+  set(cooked)
+  string(JSON count LENGTH "${json}")
+  if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      string(JSON clip MEMBER "${json}" ${i})
+      string(JSON entry GET "${json}" ${clip})
+      string(JSON entry_type TYPE "${json}" ${clip})
+      if(NOT clip MATCHES "^[A-Za-z0-9_-]+$")
+        list(APPEND errors "clip name '${clip}' is not a plain file name (letters, digits, _ and -)")
+        continue()
+      endif()
+      if(NOT entry_type STREQUAL "OBJECT")
+        list(APPEND errors "clip '${clip}' is not an object of texts by language")
+        continue()
+      endif()
+      list(APPEND clips ${clip})
+      # Keys the clip has that are neither a language nor its note.
+      string(JSON keys LENGTH "${entry}")
+      if(keys GREATER 0)
+        math(EXPR klast "${keys} - 1")
+        foreach(k RANGE ${klast})
+          string(JSON key MEMBER "${entry}" ${k})
+          if(NOT key STREQUAL "note" AND NOT key IN_LIST codes)
+            list(APPEND errors "clip '${clip}' has unknown language key '${key}' (known: ${known}, note)")
+          endif()
+        endforeach()
+      endif()
+      foreach(code IN LISTS codes)
+        string(JSON text ERROR_VARIABLE missing GET "${entry}" ${code})
+        if(missing)
+          list(APPEND errors "clip '${clip}' has no text for language '${code}'")
+          continue()
+        endif()
+        string(JSON text_type TYPE "${entry}" ${code})
+        string(STRIP "${text}" stripped)
+        if(NOT text_type STREQUAL "STRING")
+          list(APPEND errors "clip '${clip}': the text for language '${code}' is not a string")
+        elseif(stripped STREQUAL "")
+          list(APPEND errors "clip '${clip}' has an empty text for language '${code}'")
+        else()
+          railbury_spoken_spelling("${pronounce}" ${code} stripped)
+          set(txt ${text_dir}/${code}/${clip}.txt)
+          set(old "")
+          if(EXISTS ${txt})
+            file(READ ${txt} old)
+          endif()
+          if(NOT old STREQUAL stripped)
+            file(WRITE ${txt} "${stripped}")
+          endif()
+          set(out ${out_dir}/${code}/${clip}.ogg)
+          add_custom_command(OUTPUT ${out}
+            COMMAND ${RAILBURY_COOK_DIR}/cook_narration.sh ${voice_${code}} ${speed_${code}}
+                    ${pitch_${code}} ${txt} ${out} "${clip} (${code})"
+            DEPENDS ${txt} ${RAILBURY_COOK_DIR}/cook_narration.sh
+            COMMENT "Speaking ${code}/${clip}" VERBATIM)
+          list(APPEND cooked ${out})
+        endif()
+      endforeach()
+    endforeach()
+  endif()
+  if(errors)
+    list(JOIN errors "\n  " message)
+    message(FATAL_ERROR "Narration table ${table}:\n  ${message}")
+  endif()
+
+  # A clip taken out of the table takes its cooked files with it.
+  file(GLOB_RECURSE old_texts RELATIVE ${text_dir} ${text_dir}/*.txt)
+  foreach(rel IN LISTS old_texts)
+    get_filename_component(clip ${rel} NAME_WE)
+    if(NOT clip IN_LIST clips)
+      string(REGEX REPLACE "\\.txt$" ".ogg" ogg ${rel})
+      file(REMOVE ${text_dir}/${rel} ${out_dir}/${ogg})
+    endif()
+  endforeach()
+  set(${outputs_var} ${cooked} PARENT_SCOPE)
+endfunction()
+
+# Replaces in text_var each word the spellings give for code.
+function(railbury_spoken_spelling pronounce code text_var)
+  string(JSON words ERROR_VARIABLE none GET "${pronounce}" ${code})
+  if(none)
+    return()
+  endif()
+  set(text "${${text_var}}")
+  string(JSON n LENGTH "${words}")
+  if(n GREATER 0)
+    math(EXPR nlast "${n} - 1")
+    foreach(w RANGE ${nlast})
+      string(JSON word MEMBER "${words}" ${w})
+      string(JSON said GET "${words}" ${word})
+      string(REPLACE "${word}" "${said}" text "${text}")
+    endforeach()
+  endif()
+  set(${text_var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Cooks every file under src_dir into out_dir (see the top of this file) as target.
 function(railbury_cook_tree target src_dir out_dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${src_dir} ${src_dir}/*)
   set(cooked)
   foreach(rel IN LISTS sources)
     set(src ${src_dir}/${rel})
     get_filename_component(ext ${rel} LAST_EXT)
-    if(ext STREQUAL ".svg")
+    if(ext STREQUAL ".md")
+      continue()
+    elseif(rel STREQUAL "narration/pronounce.json")
+      continue()  # read with the table
+    elseif(rel STREQUAL "narration/lines.json")
+      railbury_cook_narration(${src} ${out_dir}/Narrations ${CMAKE_CURRENT_BINARY_DIR}/cook/${target}/narration spoken)
+      list(APPEND cooked ${spoken})
+      continue()
+    elseif(rel MATCHES "^music/([^/]+)\\.tune$")
+      set(out ${out_dir}/Music/${CMAKE_MATCH_1}.ogg)
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${RAILBURY_COOK_DIR}/cook_music.sh $<TARGET_FILE:railbury_tune> ${src} ${out} ${RAILBURY_SOUNDFONT}
+        DEPENDS ${src} railbury_tune ${RAILBURY_COOK_DIR}/cook_music.sh
+        COMMENT "Playing ${rel}" VERBATIM)
+    elseif(rel MATCHES "^sounds/([^/]+)\\.sox$")
+      set(out ${out_dir}/Sounds/${CMAKE_MATCH_1}.ogg)
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${RAILBURY_COOK_DIR}/cook_sound.sh ${src} ${out}
+        DEPENDS ${src} ${RAILBURY_COOK_DIR}/cook_sound.sh
+        COMMENT "Mixing ${rel}" VERBATIM)
+    elseif(ext STREQUAL ".svg")
       string(REGEX REPLACE "\\.svg$" ".png" out_rel ${rel})
       set(out ${out_dir}/${out_rel})
       add_custom_command(OUTPUT ${out}
-        COMMAND ${CMAKE_SOURCE_DIR}/tools/cook_svg.sh ${src} ${out}
-        DEPENDS ${src} ${CMAKE_SOURCE_DIR}/tools/cook_svg.sh
+        COMMAND ${RAILBURY_COOK_DIR}/cook_svg.sh ${src} ${out}
+        DEPENDS ${src} ${RAILBURY_COOK_DIR}/cook_svg.sh
         COMMENT "Cooking ${rel}" VERBATIM)
-    elseif(ext STREQUAL ".md")
-      continue()
     else()
-      set(out ${out_dir}/${rel})
+      string(REGEX REPLACE "^music/" "Music/" out_rel ${rel})
+      string(REGEX REPLACE "^sounds/" "Sounds/" out_rel ${out_rel})
+      set(out ${out_dir}/${out_rel})
       add_custom_command(OUTPUT ${out}
         COMMAND ${CMAKE_COMMAND} -E copy ${src} ${out}
         DEPENDS ${src} COMMENT "Copying ${rel}" VERBATIM)

@@ -16,6 +16,7 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
+#include "engine/platform/http_client.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/script_player.h"
@@ -139,6 +140,7 @@ void Application::Step() {
   }
   if (gApp.recording) gApp.recorder.Tick();
   Input::Dispatch();
+  HttpClient::DeliverCompleted();
   World::RunStarts();
   World::RunUpdates();
   Routines::ResumeFrame();
@@ -161,6 +163,7 @@ void Application::Shutdown() {
     gApp.quitNotified = true;
     Events().quitting.Invoke();
   }
+  HttpClient::Shutdown();  // before the objects its callbacks might reach go
   if (gApp.recording) gApp.recorder.Close();
   SceneManager::Reset();
   World::FlushDestroyed();

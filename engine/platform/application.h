@@ -1,7 +1,8 @@
 // Start-up, the frame loop and shut-down of the platform layer.
 //
 // One frame, in order: clocks advance; pending scene loads complete; the headless player (or
-// the window's events) feeds input; pointer handlers run; Start of new components; Update;
+// the window's events) feeds input; pointer handlers run; finished downloads are handed over
+// (engine/platform/http_client.h); Start of new components; Update;
 // routines; LateUpdate; audio clocks; drawing when a picture is wanted; end-of-frame
 // routines; destroyed objects are freed.
 //

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -18,7 +19,11 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() { std::erase(gCameras, this); }
 
-Camera* Camera::main() { return gCameras.empty() ? nullptr : gCameras.front(); }
+Camera* Camera::main() {
+  for (Camera* c : gCameras)
+    if (!c->targetTexture) return c;
+  return nullptr;
+}
 const std::vector<Camera*>& Camera::all() { return gCameras; }
 
 float Camera::pixelsPerUnit() const {

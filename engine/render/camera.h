@@ -1,10 +1,18 @@
 // Orthographic camera: shows orthographicSize world units above and below its position.
-// Cameras draw in ascending depth; the one with the lowest depth is the main camera.
+// Cameras draw in ascending depth; the one with the lowest depth among those that draw on the
+// screen is the main camera. A camera with a targetTexture draws into that texture instead,
+// before the screen's cameras, with the screen's mapping (so make the texture screen-sized);
+// show the texture with a RawImage.
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
 namespace engine {
+
+class Texture;
 
 class Camera : public Component {
   ENGINE_COMPONENT(Camera)
@@ -16,6 +24,7 @@ class Camera : public Component {
   Clear    clearFlags = Clear::SolidColor;
   int      depth      = 0;
   unsigned cullingMask = ~0u;               // layers it draws (bit per layer)
+  std::shared_ptr<Texture> targetTexture;   // null: the screen; else a Texture::CreateRenderTarget
 
   // Screen points: pixels, origin bottom-left.
   Vec2  WorldToScreenPoint(Vec3 world) const;
@@ -23,7 +32,7 @@ class Camera : public Component {
   float pixelsPerUnit() const;                  // screen pixels per world unit
   Rect  worldBounds() const;                    // what it shows
 
-  static Camera* main();                         // null when none is active
+  static Camera* main();                         // null when none draws on the screen
   static const std::vector<Camera*>& all();      // active cameras in drawing order
 
  protected:

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -38,6 +40,9 @@ struct RendererState {
 RendererState g;
 
 void SetRenderer(SDL_Renderer* renderer) {
+  // Textures made from now on scale and turn smoothly: figures squash and turn their parts, and
+  // nearest-pixel sampling leaves jagged outlines.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   g.renderer = renderer;
   detail::SetSdlRenderer(renderer);
 }
@@ -126,12 +131,40 @@ void ClearScreen(Color c) {
   SDL_RenderClear(g.renderer);
 }
 
+// A camera with a target texture: its world into the texture, cleared with its background's
+// own alpha, so a transparent background leaves the texture see-through.
+void DrawIntoTexture(Camera& camera) {
+  if (!camera.targetTexture->renderTarget()) {
+    static std::set<const Texture*> warned;  // once each, not every frame
+    if (warned.insert(camera.targetTexture.get()).second)
+      Log::Warning("Camera " + camera.gameObject().name() +
+                   " has a target texture that is not a render target (Texture::CreateRenderTarget)");
+    return;
+  }
+  SDL_Texture* target = camera.targetTexture->PrepareGpu({1, 1, 1, 1}, BlendMode::Normal);
+  if (!target || SDL_SetRenderTarget(g.renderer, target) != 0) {
+    if (target) Log::Warning(std::string("Camera not drawn into its texture: ") + SDL_GetError());
+    return;
+  }
+  if (camera.clearFlags == Camera::Clear::SolidColor) {
+    std::uint32_t argb = Texture::ToArgb(camera.backgroundColor);
+    SDL_SetRenderDrawColor(g.renderer, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24);
+    SDL_RenderClear(g.renderer);
+  }
+  detail::DrawWorld(camera);
+  SDL_SetRenderTarget(g.renderer, nullptr);
+}
+
 void DrawCameras() {
   static std::vector<Camera*> cameras;
   cameras = Camera::all();
   // Depths may have changed since the cameras were enabled.
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // Textures first, so the screen shows what they hold this frame.
+  for (Camera* camera : cameras)
+    if (camera->targetTexture) DrawIntoTexture(*camera);
   for (Camera* camera : cameras) {
+    if (camera->targetTexture) continue;
     if (camera->clearFlags == Camera::Clear::SolidColor) ClearScreen(camera->backgroundColor);
     detail::DrawWorld(*camera);
   }

@@ -49,6 +49,12 @@ std::shared_ptr<Texture> Texture::Create(int width, int height) {
   return t;
 }
 
+std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height) {
+  std::shared_ptr<Texture> t = Create(width, height);
+  if (t) t->renderTarget_ = true;
+  return t;
+}
+
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
@@ -140,7 +146,8 @@ SDL_Texture* Texture::PrepareGpu(Color tint, BlendMode blend) const {
   if (!gpu_ || gpuGeneration_ != detail::RendererGeneration()) {
     gpu_ = nullptr;  // an older renderer freed it
     if (gpuFailed_) return nullptr;
-    gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                             renderTarget_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (!gpu_) {
       gpuFailed_ = true;
       Log::Warning("Texture not drawable (" + std::to_string(width_) + "x" + std::to_string(height_) +
@@ -163,6 +170,22 @@ SDL_Texture* Texture::PrepareGpu(Color tint, BlendMode blend) const {
     gpuBlend_ = int(blend);
   }
   return gpu_;
+}
+
+bool Texture::ReadBack() {
+  SDL_Renderer* renderer = detail::SdlRenderer();
+  if (!renderTarget_ || !renderer || !gpu_ || gpuGeneration_ != detail::RendererGeneration()) {
+    Log::Warning("Texture not read back (" + std::to_string(width_) + "x" + std::to_string(height_) +
+                 "): not a render target that has been drawn into");
+    return false;
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  bool ok = SDL_SetRenderTarget(renderer, gpu_) == 0 &&
+            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.get(), pitch_ * 4) == 0;
+  if (!ok) Log::Warning(std::string("Texture not read back: ") + SDL_GetError());
+  SDL_SetRenderTarget(renderer, previous);
+  if (ok) dirty_ = {};  // the pixels are what the GPU copy holds
+  return ok;
 }
 
 bool Texture::SavePng(const std::string& path) const {

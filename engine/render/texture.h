@@ -4,6 +4,9 @@
 // Pixels are ARGB8888 as one 32-bit value (0xAARRGGBB). Writes are seen in the drawing after
 // Apply(): it uploads only the rectangle changed since the last upload. The GPU copy is made
 // lazily, on the first draw, from all the pixels.
+//
+// A render target (CreateRenderTarget) is drawn into by a camera (Camera::targetTexture): its
+// picture lives in the GPU copy, and its pixels catch up with it only through ReadBack().
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +38,8 @@ class Texture {
  public:
   // A transparent texture; null (and a warning) for a size below 1.
   static std::shared_ptr<Texture> Create(int width, int height);
+  // A transparent render target that cameras can draw into; null (and a warning) below 1.
+  static std::shared_ptr<Texture> CreateRenderTarget(int width, int height);
   // A PNG (or any picture SDL_image reads); null and a warning naming the path on failure.
   static std::shared_ptr<Texture> LoadFile(const std::string& path);
 
@@ -48,6 +53,7 @@ class Texture {
   int     width() const { return width_; }
   int     height() const { return height_; }
   RectInt bounds() const { return {0, 0, width_, height_}; }
+  bool    renderTarget() const { return renderTarget_; }
 
   // Outside the texture: reads are transparent, writes are ignored.
   Color         GetPixel(int x, int y) const;
@@ -65,6 +71,10 @@ class Texture {
 
   void Apply();              // uploads the dirty rectangle
   void Apply(RectInt area);  // uploads that rectangle; the dirty one is kept unless inside it
+
+  // Render targets: copies the drawn picture into the pixels; false (and a warning) when
+  // nothing has been drawn into it under the current renderer.
+  bool ReadBack();
 
   bool SavePng(const std::string& path) const;  // false and a warning naming the path on failure
   std::shared_ptr<Texture> Copy() const;        // same pixels, its own GPU copy
@@ -86,6 +96,7 @@ class Texture {
   int                                        pitch_ = 0;  // pixels per stored row (64-byte multiple)
   std::unique_ptr<std::uint32_t[], AlignedFree> pixels_;  // 64-byte aligned, top row first
   RectInt                                    dirty_;
+  bool                                       renderTarget_ = false;
 
   mutable SDL_Texture*  gpu_           = nullptr;
   mutable std::uint32_t gpuGeneration_ = 0;           // renderer generation gpu_ belongs to

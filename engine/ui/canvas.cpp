@@ -151,9 +151,10 @@ void Canvas::Raycast(Vec2 screen, std::vector<RaycastHit>& hits) {
     Graphic*              g    = item.graphic;
     if (!g->raycastTarget || !item.blocksRaycasts) continue;
     if (item.clipped && !item.clip.Contains(screen)) continue;
-    RectTransform& rt    = g->rectTransform();
-    Vec2           local = rt.transform().WorldToLocal().Apply(screen);
-    if (!rt.rect().Contains(local) || !g->HitTest(local)) continue;
+    RectTransform& rt = g->rectTransform();
+    if (!rt.ContainsScreenPoint(screen)) continue;  // also false for one scaled to nothing
+    Vec2 local = rt.transform().WorldToLocal().Apply(screen);
+    if (!g->HitTest(local)) continue;
     RaycastHit hit;
     hit.object  = &g->gameObject();
     hit.sortKey = float(i);

@@ -39,6 +39,21 @@ Rect Image::drawnRect() const {
   return r;
 }
 
+Rect Image::filledRect() const {
+  Rect r = drawnRect();
+  if (type != Type::Filled) return r;
+  float amount  = Clamp01(fillAmount);
+  bool  fromFar = fillOrigin == FillOrigin::RightOrTop;
+  if (fillMethod == FillMethod::Horizontal) {
+    if (fromFar) r.x += r.w * (1 - amount);
+    r.w *= amount;
+  } else {
+    if (fromFar) r.y += r.h * (1 - amount);
+    r.h *= amount;
+  }
+  return r;
+}
+
 void Image::DrawGraphic(float alpha) {
   Color          tint = drawColor(alpha);
   const Affine2& m    = transform().LocalToWorld();
@@ -48,22 +63,15 @@ void Image::DrawGraphic(float alpha) {
   if (type == Type::Filled) {
     float amount = Clamp01(fillAmount);
     if (amount <= 0) return;
+    r = filledRect();
     bool fromFar = fillOrigin == FillOrigin::RightOrTop;
     if (fillMethod == FillMethod::Horizontal) {
       int px = sprite ? int(std::lround(region.w * amount)) : 0;
-      if (fromFar) {
-        r.x += r.w * (1 - amount);
-        region.x += region.w - px;
-      }
-      r.w *= amount;
+      if (fromFar) region.x += region.w - px;
       region.w = px;
     } else {
       int px = sprite ? int(std::lround(region.h * amount)) : 0;
-      if (fromFar) {
-        r.y += r.h * (1 - amount);
-        region.y += region.h - px;
-      }
-      r.h *= amount;
+      if (fromFar) region.y += region.h - px;
       region.h = px;
     }
   }

@@ -1,7 +1,8 @@
 // A sprite (or, without one, a plain colour) stretched over its rectangle. Filled images show
-// only fillAmount of the picture, cut along one axis (progress bars). With an alpha threshold
-// the image takes touches only where the sprite's own alpha reaches it, so touches on its
-// transparent parts fall through to whatever lies behind.
+// only fillAmount of the picture, cut along one axis (progress bars); a RectMask2D on the same
+// object clips its subtree to that shown part. With an alpha threshold the image takes touches
+// only where the sprite's own alpha reaches it, so touches on its transparent parts fall
+// through to whatever lies behind.
 //
 // A scaled or tinted image that holds still is drawn from a baked copy: the sprite's pixels are
 // taken to stay as they are (use RawImage for pictures that change).
@@ -34,6 +35,7 @@ class Image : public Graphic {
 
   void SetNativeSize();  // the sprite's pixel size, in canvas units
   Rect drawnRect() const;  // local rectangle the whole picture covers (preserveAspect applied)
+  Rect filledRect() const; // the part of drawnRect shown: cut by fillAmount when Filled
 
   Vec2 preferredSize() const override;
   void DrawGraphic(float alpha) override;

@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/animation_targets.h"
 #include "engine/core/game_object.h"
@@ -124,6 +125,12 @@ Vec2 RectTransform::ScreenToLocalPoint(Vec2 screen) const { return localToScreen
 
 Vec2 RectTransform::LocalToScreenPoint(Vec2 local) const { return localToScreen().Apply(local); }
 
-bool RectTransform::ContainsScreenPoint(Vec2 screen) const { return rect().Contains(ScreenToLocalPoint(screen)); }
+bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
+  // Scaled to nothing, it covers no point; the inverse of its matrix would send every point to
+  // its pivot, which its rectangle contains.
+  const Affine2 m = localToScreen();
+  if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;
+  return rect().Contains(m.Inverse().Apply(screen));
+}
 
 }  // namespace engine

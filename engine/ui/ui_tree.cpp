@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
@@ -17,6 +18,14 @@
 
 namespace engine::detail {
 namespace {
+
+// A mask clips to its rectangle, or to the shown part of a filled image beside it.
+Rect MaskRect(const GameObject& o, const RectTransform& rt) {
+  const Image* image = o.GetComponent<Image>();
+  if (image && image->isActiveAndEnabled() && image->type == Image::Type::Filled)
+    return TransformedBounds(rt.localToScreen(), image->filledRect());
+  return rt.screenRect();
+}
 
 void Collect(GameObject& o, float alpha, bool blocks, bool clipped, Rect clip, std::vector<UiItem>& out) {
   if (!o.activeInHierarchy() || o.destroyed()) return;
@@ -28,7 +37,7 @@ void Collect(GameObject& o, float alpha, bool blocks, bool clipped, Rect clip, s
       blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
     } else if (dynamic_cast<RectMask2D*>(c.get())) {
       if (auto* rt = o.GetComponent<RectTransform>()) {
-        Rect r  = rt->screenRect();
+        Rect r  = MaskRect(o, *rt);
         clip    = clipped ? IntersectRects(clip, r) : r;
         clipped = true;
       }

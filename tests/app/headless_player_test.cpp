@@ -52,20 +52,23 @@ class HeadlessPlayer : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(HeadlessPlayer, ScriptTapsTheTrainByNameAndTakesAScreenshot) {
+TEST_F(HeadlessPlayer, ScriptWalksFromTheSplashToTheMenuAndTakesAScreenshot) {
   std::string script = Script(
-      "# the title scene of a fresh run\n"
-      "expect-log \"Title post start\" 1\n"
-      "expect-scene Title\n"
-      "wait 0.5\n"
-      "tap-name Train\n"
-      "expect-log \"Train hops\" 0.5\n"
-      "screenshot shots/title.png\n"
+      "# a fresh run: the splash, the lobby, the menu\n"
+      "expect-log \"Splash: panel 0\" 1\n"
+      "expect-scene Splash\n"
+      "expect-log \"Splash: to the lobby\" 12\n"
+      "wait 0.8\n"
+      "expect-scene Lobby\n"
+      "tap-name PlayButton\n"
+      "expect-log \"Lobby: Go to menu\" 0.5\n"
+      "expect-log \"Menu post start\" 1\n"
+      "screenshot shots/menu.png\n"
       "quit\n");
   RunResult r = Railbury("--headless --screenshot-dir '" + dir_.string() + "' --script '" + script + "'");
   EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_TRUE(fs::exists(dir_ / "shots" / "title.png")) << r.output;
-  EXPECT_GT(fs::file_size(dir_ / "shots" / "title.png"), 10000u) << "a real picture, not an empty file";
+  EXPECT_TRUE(fs::exists(dir_ / "shots" / "menu.png")) << r.output;
+  EXPECT_GT(fs::file_size(dir_ / "shots" / "menu.png"), 10000u) << "a real picture, not an empty file";
 }
 
 TEST_F(HeadlessPlayer, FailedExpectationsEndTheRunNamingTheLine) {
@@ -73,7 +76,7 @@ TEST_F(HeadlessPlayer, FailedExpectationsEndTheRunNamingTheLine) {
     const char* script;
     const char* message;
   } cases[] = {
-      {"wait 0.1\nexpect-scene Menu\n", ":2: expected scene Menu, active scene is Title"},
+      {"wait 0.1\nexpect-scene Menu\n", ":2: expected scene Menu, active scene is Splash"},
       {"tap-name NoSuchButton\n", ":1: no active object named NoSuchButton"},
       {"wait 0.2\n\nexpect-log \"never said\" 0.5\n", ":3: log line \"never said\" did not appear within 0.5 s"},
   };
@@ -122,7 +125,7 @@ TEST_F(HeadlessPlayer, MaxSecondsEndsAnUnscriptedRun) {
   std::ifstream     in(dir_ / "run.log");
   std::stringstream ss;
   ss << in.rdbuf();
-  EXPECT_NE(ss.str().find("[info] Title post start"), std::string::npos) << "--log keeps the log";
+  EXPECT_NE(ss.str().find("[info] Splash: panel 0"), std::string::npos) << "--log keeps the log";
 }
 
 }  // namespace

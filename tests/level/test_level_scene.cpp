@@ -2,6 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/platform/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "level/desplegable.h"
 
 namespace TestLevel {
@@ -35,6 +39,23 @@ void Controller::Restart2() {
 void Register(const Setup& setup, const std::string& name) {
   engine::SceneManager::Register(name, [setup](engine::Scene&) {
     if (setup.desplegable) engine::GameObject::Create("Desplegable")->AddComponent<Desplegable>();
+    if (setup.camera) {
+      auto* camera = engine::GameObject::Create("Main Camera");
+      camera->transform().SetLocalPosition({setup.cameraAt.x, setup.cameraAt.y, -10});
+      auto* c             = camera->AddComponent<engine::Camera>();
+      c->orthographicSize = 3.75f;
+      c->backgroundColor  = {0.56f, 0.83f, 1, 1};  // sky
+      if (!setup.backdrop.empty()) {
+        auto* picture = engine::GameObject::Create("Backdrop");
+        picture->transform().SetLocalPosition({setup.cameraAt.x, setup.cameraAt.y, 5});
+        auto* art   = picture->AddComponent<engine::SpriteRenderer>();
+        art->sprite = engine::Resources::LoadSprite(setup.backdrop);
+        if (art->sprite) {
+          float s = 7.5f / art->sprite->bounds().h;  // world units high
+          picture->transform().SetLocalScale({s, s, 1});
+        }
+      }
+    }
     auto* object         = engine::GameObject::Create("Controller");
     auto* level          = object->AddComponent<Controller>();
     level->gameTimeMode  = setup.gameTimeMode;
@@ -44,6 +65,8 @@ void Register(const Setup& setup, const std::string& name) {
     level->score         = setup.score;
     level->currentGap    = setup.currentGap;
     level->currentLevel  = setup.currentLevel;
+    level->train         = setup.train;
+    level->congrats      = setup.congrats;
     engine::GameObject::Create("Body", object);
   });
   engine::SceneManager::Register("Menu", [](engine::Scene&) { engine::GameObject::Create("MenuRoot"); });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "level/level.h"
 
 namespace TestLevel {
@@ -21,7 +22,12 @@ struct Setup {
   int   score        = 0;  // Start clears these three
   int   currentGap   = 0;
   int   currentLevel = 0;
-  bool  desplegable  = true;  // put a drop-down menu in the scene
+  bool  desplegable  = true;   // put a drop-down menu in the scene
+  bool  camera       = false;  // a main camera "Main Camera", 3.75 units up and down
+  engine::Vec2 cameraAt{0, 0};             // its x and y
+  std::string  backdrop = "";              // a picture the view's height behind the game (with the camera)
+  Level::Train train    = Level::Train::Varrow;
+  bool         congrats = true;
 };
 
 // Hook calls and level events in the order they happened, as "Start2", "OnScore", ...
@@ -43,8 +49,8 @@ class Controller : public Level {
 };
 
 // Registers the scene under name (its controller on the top-level object "Controller", with a
-// child "Body") and an empty "Menu". Call after the application has started: each run forgets
-// registrations.
+// child "Body", beside the camera when asked for) and an empty "Menu". Call after the
+// application has started: each run forgets registrations.
 void Register(const Setup& setup = {}, const std::string& name = "TestLevel");
 
 // The controller in the named loaded scene, or null.

@@ -108,6 +108,7 @@ TEST_F(UiPointer, WhichGraphicsTakeTouchesFollowsTheEstablishedRules) {
        false},
       {"inactive", [](Image& i) { i.gameObject().SetActive(false); }, false},
       {"image disabled", [](Image& i) { i.SetEnabled(false); }, false},
+      {"scaled to nothing", [](Image& i) { i.gameObject().transform().SetLocalScale({0, 0, 1}); }, false},
       {"masked out",
        [](Image& i) {
          // The mask narrows to x -150 .. -50; the button stays where it was.

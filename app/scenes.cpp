@@ -1,0 +1,19 @@
+#include "app/scenes.h"
+
+#include "level/finish_screen_scene.h"
+#include "localization/lenguage_scene.h"
+#include "menu/menu_scenes.h"
+#include "promo/parental_control_scene.h"
+
+namespace railbury {
+
+const char* const kFirstScene = MenuScenes::kSplash;
+
+void RegisterScenes() {
+  MenuScenes::Register();
+  RegisterFinishScreenScene();
+  Menu::RegisterLenguageScene();
+  RegisterParentalControlScene();
+}
+
+}  // namespace railbury

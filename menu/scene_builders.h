@@ -1,0 +1,14 @@
+// The builders behind MenuScenes::Register, one per scene.
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace MenuScenes {
+
+void BuildSplash(engine::Scene& scene);
+void BuildLobby(engine::Scene& scene);
+void BuildMenu(engine::Scene& scene);
+
+}  // namespace MenuScenes

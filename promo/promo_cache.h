@@ -1,0 +1,27 @@
+// The cache of promotion pictures: files in the application's cache folder, named after the
+// catalogue ids and holding the downloaded bytes unchanged. A cached file is used whenever it
+// exists; only plain names ever become files, so no catalogue reaches outside the folder.
+#pragma once
+#include <memory>
+#include <string>
+
+namespace engine {
+class Sprite;
+}
+
+class PromoCache {
+ public:
+  // Not empty, not "." or "..", and free of path and drive separators and control characters.
+  static bool IsPlainName(const std::string& id);
+  static bool Exists(const std::string& folder, const std::string& name);
+  // The cached picture. A file that is no picture is a warning and is removed (so it is fetched
+  // again), and the result is null.
+  static std::shared_ptr<engine::Sprite> Load(const std::string& folder, const std::string& name);
+  // Downloaded bytes as a picture; null when they are none.
+  static std::shared_ptr<engine::Sprite> Decode(const std::string& bytes);
+  // Writes the bytes as the file name in folder, replacing it whole (never half-written), and
+  // creates the folder when it is missing. A failure is logged as warnings; false then.
+  static bool Save(const std::string& folder, const std::string& name, const std::string& bytes);
+  // The path with every "/" written as "\" (how the log names the folder).
+  static std::string Backslashed(std::string path);
+};

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A tune -> General MIDI -> fluidsynth -> a seamless OGG loop.
+# The render runs past the loop end so notes and reverb die away naturally; that tail is mixed
+# back onto the start, so the loop's end flows into its start as it would in the song.
+# Usage: cook_music.sh TUNE_TOOL SRC.tune OUT.ogg SOUNDFONT
+set -euo pipefail
+export SOX_OPTS=-R   # repeatable: seeded noise and dither, so a cook gives the same bytes every time
+tool=$1 src=$2 out=$3 soundfont=$4
+rate=44100 rms_db=-22 peak_db=-3
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$(dirname "$out")"
+
+read -r loop_seconds _tail < <("$tool" "$src" "$tmp/song.mid") || exit 1
+fluidsynth -ni -q -g 1.0 -F "$tmp/render.wav" -r $rate "$soundfont" "$tmp/song.mid"
+
+loop=$(awk -v s="$loop_seconds" -v r=$rate 'BEGIN { printf "%d", s * r + 0.5 }')
+rendered=$(soxi -s "$tmp/render.wav")
+if [ "$rendered" -lt "$loop" ]; then
+  echo "error: $src rendered $rendered samples, shorter than its loop of $loop" >&2
+  exit 1
+fi
+if [ $((rendered - loop)) -ge "$loop" ]; then
+  echo "error: $src has a tail longer than its loop; shorten its tail line" >&2
+  exit 1
+fi
+# Floats in between, so the fold cannot clip before the final level is set.
+f32=(-e floating-point -b 32)
+sox "$tmp/render.wav" "${f32[@]}" "$tmp/head.wav" trim 0 "${loop}s"
+sox "$tmp/render.wav" "${f32[@]}" "$tmp/tail.wav" trim "${loop}s"
+sox -m -v 0.5 "$tmp/head.wav" -v 0.5 "$tmp/tail.wav" "${f32[@]}" "$tmp/folded.wav" trim 0 "${loop}s"
+# One loudness for every tune (RMS), unless that would push the peaks over the ceiling.
+read -r pk rms < <(sox "$tmp/folded.wav" -n stats 2>&1 | awk '/^Pk lev dB/ { pk = $4 } /^RMS lev dB/ { rms = $4 } END { print pk, rms }')
+gain=$(awk -v pk="$pk" -v rms="$rms" -v r=$rms_db -v p=$peak_db 'BEGIN { g = r - rms; if (pk + g > p) g = p - pk; printf "%.2f", g }')
+sox "$tmp/folded.wav" -b 16 "$tmp/loop.wav" gain "$gain"
+oggenc -Q --serial 1 -q 4 -o "$tmp/out.ogg" "$tmp/loop.wav"
+mv "$tmp/out.ogg" "$out"
