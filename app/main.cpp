@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/house_ad_network.h"
 #include "app/scenes.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
 
   SettingsKeys::Register();
   railbury::RegisterScenes();
+  HouseAdNetwork::Register();  // the settings name it for the ad manager's network G
   engine::AppInfo info{"railbury", "Railbury", RAILBURY_VERSION, railbury::kFirstScene, ""};
   if (!engine::Application::Start(info, options)) {
     int code = engine::Application::exitCode();

@@ -11,4 +11,11 @@ void SettingsKeys::Register() {
   Settings::RegisterText(uriPopup, "https://apps.quillory.example/moreapps/railbury/popup.xml");
   Settings::RegisterText(ownBundleId, "com.quillory.railbury");
   Settings::RegisterText(privacyPolicyUrl, "https://www.quillory.example/privacy-policy");
+  Settings::RegisterNumber(interstitialTime, 180);
+  Settings::RegisterNumber(crossPromotionTime, 300);
+  Settings::RegisterText(AD_UNIT_ID, "railbury-interstitial");
+  Settings::RegisterNumber(PLACEMENT_S, 1);
+  Settings::RegisterText(AdNetworkS, "");
+  Settings::RegisterText(AdNetworkK, "");
+  Settings::RegisterText(AdNetworkG, "house");
 }

@@ -21,7 +21,7 @@ struct Activity {
   std::string_view           instruction;  // the spoken instruction's clip name
 
   std::string ButtonPicture() const { return "GameButtons/" + std::string(folder); }
-  std::string ButtonName() const { return "Game_" + std::string(folder); }
+  std::string ButtonName() const { return std::string(scene); }  // scripts tap it by the scene it opens
 };
 
 class Activities {

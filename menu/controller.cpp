@@ -19,6 +19,7 @@
 #include "menu/activities.h"
 #include "player/manager_user.h"
 #include "player/wallet.h"
+#include "promo/parental_control.h"
 #include "sound/manager_sound.h"
 
 namespace Menu {
@@ -44,6 +45,11 @@ void Controller::Start() {
 
 void Controller::Update() {
   if (!engine::Input::backPressed()) return;
+  if (ManagerAds::advertShowing) return;  // the advert takes the key: it closes, the game stays
+  if (ParentalControl* gate = ParentalControl::instance()) {
+    gate->CallbackClose();
+    return;
+  }
   if (Lenguage* panel = Lenguage::instance.Get()) {
     panel->Close();
     return;

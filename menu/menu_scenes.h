@@ -3,7 +3,7 @@
 // "Menu" (the game buttons, tickets, the card award and album, the more-apps button).
 //
 // Names a script can tap: the lobby's PlayButton and its hosts Varrow, Pimsy, Gandle; the
-// menu's Game_<folder> buttons (only for games whose scene exists), Album_Varrow,
+// menu's game buttons, named by their scene, (only for games whose scene exists), Album_Varrow,
 // Album_Pimsy, Album_Gandle, MoreAppsButton; in the album Card0 .. Card7, MainCard and
 // AlbumClose.
 #pragma once

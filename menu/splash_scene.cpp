@@ -12,8 +12,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "frame/main.h"
-#include "frame/shared_sounds.h"
 #include "frame/singletons.h"
 #include "level/cheer_parts.h"
 #include "menu/ads_placement.h"
@@ -74,8 +74,11 @@ GameObject* HostPanel(GameObject* parent, const std::string& host, Color colour)
     state->SetAnimation(0, "wave", false);
     state->AddAnimation(0, "idle", true, 0);
   }
-  Label(Centred("Name", panel, {0, 282}, {700, 130}), host, 110, kInk);
-  Motion(panel, "Name", 0.5f);
+  // The name on the ground under the rails, like a station's sign.
+  engine::Text* name = Label(Centred("Name", &ground->gameObject(), {0, -30}, {700, 110}), host, 96, kCream);
+  name->outline      = 7;
+  name->outlineColor = kInk;
+  Motion(panel, "Ground/Name", 0.5f);
   return panel;
 }
 
@@ -94,7 +97,6 @@ Menu::SplashSetup Setup(GameObject* panel, Color colour, const char* sound, floa
 
 void BuildSplash(engine::Scene&) {
   CreateSingletons();
-  if (Main* main = Main::Instance(); main && !main->clickButtonMenu) LoadSharedSounds(*main);
   AdsPlacement::Ensure();
 
   const Color varrow{1, 0.88f, 0.45f, 1}, pimsy{0.62f, 0.88f, 0.84f, 1}, gandle{1, 0.78f, 0.62f, 1};

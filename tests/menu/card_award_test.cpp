@@ -35,7 +35,7 @@ TEST_F(CardAward, FirstAndSecondCompletionsEarnTheGamesTwoCardsAndTheThirdNone) 
     bool                      shown;
   } rounds[] = {{{4}, true}, {{4, 5}, true}, {{4, 5}, false}};
   for (const Round& r : rounds) {
-    Finish("Game_memory", "Memory", r.shown);
+    Finish("Memory", "Memory", r.shown);
     EXPECT_EQ(ManagerUser::UserInfo.Items, r.items);
     EXPECT_FALSE(Menu::Controller::hasToGiveCard);
     Menu::Controller* menu = Menu::Controller::instance.Get();
@@ -54,7 +54,7 @@ TEST_F(CardAward, FirstAndSecondCompletionsEarnTheGamesTwoCardsAndTheThirdNone) 
 TEST_F(CardAward, MenuOffersComeFourPointTwoSecondsAfterAnAwardAndAtOnceWithout) {
   Boot();
   Open("Menu");
-  Finish("Game_washing", "Washing");
+  Finish("Washing", "Washing");
   ASSERT_EQ(ManagerUser::UserInfo.Items, std::vector<std::int32_t>{8});
   int    start = LineOf("Menu pre start", menuFrom_);
   ASSERT_NE(start, -1);
@@ -69,9 +69,9 @@ TEST_F(CardAward, MenuOffersComeFourPointTwoSecondsAfterAnAwardAndAtOnceWithout)
   EXPECT_EQ(Menu::Controller::instance->animator->currentStateName(), "HideVarrow");
 
   Advance(1);
-  Finish("Game_washing", "Washing");
+  Finish("Washing", "Washing");
   Advance(2.5);  // the award takes the screen meanwhile
-  Finish("Game_washing", "Washing", false);  // the third: no card
+  Finish("Washing", "Washing", false);  // the third: no card
   start = LineOf("Menu pre start", menuFrom_);
   EXPECT_LT(LineOf("ManagerAds: Open menu", start), LineOf("Menu post start", start));
 }
@@ -80,7 +80,7 @@ TEST_F(CardAward, AGameWithEveryCardCollectedShowsNothingButStillClearsAndOffers
   Boot();
   ManagerUser::UserInfo.Items = {22, 23};
   Open("Menu");
-  Finish("Game_racing", "Racing");  // a card is asked for: its first completion
+  Finish("Racing", "Racing");  // a card is asked for: its first completion
   EXPECT_EQ(ManagerUser::UserInfo.Items, (std::vector<std::int32_t>{22, 23}));
   EXPECT_FALSE(Menu::Controller::hasToGiveCard);
   EXPECT_FALSE(Menu::Controller::instance->rewardObject->activeSelf());

@@ -55,7 +55,7 @@ TEST_F(LobbyAndButtons, GameButtonsBobOutOfStepAndOpenTheirGameThroughTheAdManag
   struct Case {
     const char* button;
     const char* scene;
-  } cases[] = {{"Game_symbol-search", "Colors"}, {"Game_painting", "Paint"}, {"Game_jigsaw", "Puzzle"}};
+  } cases[] = {{"Colors", "Colors"}, {"Paint", "Paint"}, {"Puzzle", "Puzzle"}};
   for (const Case& c : cases) {
     int from = LogSize();
     Tap(c.button);

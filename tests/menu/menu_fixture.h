@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/house_ad_network.h"
 #include "ads/manager_ads.h"
+#include "promo/parental_control_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -17,7 +19,6 @@
 #include "frame/main.h"
 #include "frame/manager_scenes.h"
 #include "frame/settings_keys.h"
-#include "frame/shared_sounds.h"
 #include "frame/singletons.h"
 #include "level/finish_screen.h"
 #include "level/finish_screen_scene.h"
@@ -51,13 +52,14 @@ class StandInGame : public Level {
 // names; all of them by default). Registrations last one run.
 inline void RegisterRoadScenes(std::optional<std::vector<std::string>> games = std::nullopt) {
   SettingsKeys::Register();
+  HouseAdNetwork::Register();
   engine::SceneManager::Register("Boot", [](engine::Scene&) {
     CreateSingletons();
-    if (Main* main = Main::Instance(); main && !main->clickButtonMenu) LoadSharedSounds(*main);
-  });
+    });
   MenuScenes::Register();
   RegisterFinishScreenScene();
   Menu::RegisterLenguageScene();
+  RegisterParentalControlScene();
   for (const Menu::Activity& a : Menu::Activities::All()) {
     std::string scene(a.scene);
     if (games && std::find(games->begin(), games->end(), scene) == games->end()) continue;

@@ -3,6 +3,7 @@
 #include "engine/platform/application.h"
 #include "engine/ui/text.h"
 #include "localization/lenguage.h"
+#include "promo/parental_control.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace {
@@ -71,6 +72,27 @@ TEST_F(MenuStart, BackClosesAnOpenLanguagePanelAndOtherwiseQuits) {
   Frames(1);
   EXPECT_NE(LineOf("APPLICATION QUIT BUTTON"), -1);
   EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+// A parental gate over the menu closes on back, and an advert on screen keeps the key for itself:
+// neither quits the game.
+TEST_F(MenuStart, BackClosesTheGateAndLeavesAnAdvertToItself) {
+  Boot();
+  Open("Menu");
+  ParentalControl::Open([] {});
+  Frames(3);
+  ASSERT_NE(ParentalControl::instance(), nullptr);
+  engine::Input::InjectBack();
+  Frames(3);
+  EXPECT_EQ(ParentalControl::instance(), nullptr);
+  EXPECT_FALSE(engine::Application::quitRequested());
+
+  ManagerAds::advertShowing = true;
+  engine::Input::InjectBack();
+  Frames(2);
+  ManagerAds::advertShowing = false;
+  EXPECT_EQ(LineOf("APPLICATION QUIT BUTTON"), -1);
+  EXPECT_FALSE(engine::Application::quitRequested());
 }
 
 }  // namespace
