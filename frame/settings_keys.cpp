@@ -17,5 +17,5 @@ void SettingsKeys::Register() {
   Settings::RegisterNumber(PLACEMENT_S, 1);
   Settings::RegisterText(AdNetworkS, "");
   Settings::RegisterText(AdNetworkK, "");
-  Settings::RegisterText(AdNetworkG, "house");
+  Settings::RegisterText(AdNetworkG, "");
 }

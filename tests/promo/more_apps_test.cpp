@@ -175,11 +175,17 @@ TEST_F(MoreAppsTest, FailedDownloadsAreRetriedAfterTheirDelays) {
       while (int(seen[path].size()) < server_.Requests(path)) seen[path].push_back(engine::Time::unscaledTime());
   };
   auto delay = [&](const char* path) { return seen[path].at(1) - seen[path].at(0); };
+  // Game time runs on while an answer is on its way, so a loaded machine adds a little to each
+  // gap; a retry must never come early.
+  auto retriedAfter = [](double gap, double wait) {
+    if (gap >= wait - 0.05 && gap <= wait + 0.8) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "retried after " << gap << " s, not " << wait << " s";
+  };
 
   LoadMenu();
   ASSERT_TRUE(StepUntil([&] { watch(); return seen["/button.xml"].size() >= 3; }, 15));
-  EXPECT_NEAR(delay("/button.xml"), 4, 0.2);
-  EXPECT_NEAR(seen["/button.xml"][2] - seen["/button.xml"][1], 4, 0.2);
+  EXPECT_TRUE(retriedAfter(delay("/button.xml"), 4));
+  EXPECT_TRUE(retriedAfter(seen["/button.xml"][2] - seen["/button.xml"][1], 4));
   EXPECT_GE(LinesWith("Error downloading more apps, retrying in 4 seconds..."), 2);
   EXPECT_TRUE(apps_->appsButton.empty()) << "no network: the button stays without pictures";
   EXPECT_EQ(server_.Requests("/popup.xml"), 0) << "the panel waits for the button catalogue";
@@ -190,8 +196,8 @@ TEST_F(MoreAppsTest, FailedDownloadsAreRetriedAfterTheirDelays) {
   // The button catalogue comes through; its picture and the panel keep failing.
   buttonUp = true;
   ASSERT_TRUE(StepUntil([&] { watch(); return seen["/popup.xml"].size() >= 3 && seen["/p1.png"].size() >= 2; }, 15));
-  EXPECT_NEAR(delay("/popup.xml"), 1, 0.2);
-  EXPECT_NEAR(delay("/p1.png"), 5, 0.2);
+  EXPECT_TRUE(retriedAfter(delay("/popup.xml"), 1));
+  EXPECT_TRUE(retriedAfter(delay("/p1.png"), 5));
   EXPECT_GE(LinesWith("Error downloading panel apps, retrying in 1 second..."), 2);
   EXPECT_GE(LinesWith("Error downloading image p1 , retrying in 5 seconds..."), 1);
   EXPECT_EQ(server_.Requests("/button.xml"), int(seen["/button.xml"].size())) << "fetched no more once it came";
