@@ -116,23 +116,7 @@ namespace {
 GameObject* OverlayStarTemplate(GameObject* parent) {
   GameObject* object = GameObject::Create("Stars", parent);
   object->SetActive(false);
-  auto* ps              = object->AddComponent<OverlayParticleSystem>();
-  ps->sprite            = MakeStarSprite();
-  ps->playOnAwake       = false;
-  ps->looping           = false;
-  ps->rateOverTime      = 0;
-  ps->maxParticles      = 600;
-  ps->startLifetime     = {0.6f, 1.1f};
-  ps->startSpeed        = {2.5f, 6.0f};
-  ps->startSize         = {0.25f, 0.5f};
-  ps->startRotation     = {0, 360};
-  ps->angularVelocity   = {-270, 270};
-  ps->startColor        = {engine::Color{1, 0.95f, 0.55f, 1}, engine::Color{1, 0.75f, 0.2f, 1}};
-  ps->shape.type        = engine::EmitShape::Circle;
-  ps->shape.radius      = 0.2f;
-  ps->gravityModifier   = 0.6f;
-  ps->sizeOverLifetime  = engine::AnimationCurve::Linear(0, 1, 1, 0.2f);
-  ps->colorOverLifetime = engine::Gradient({}, {{0, 1}, {0.7f, 1}, {1, 0}});
+  ConfigureStarBurst(*object->AddComponent<OverlayParticleSystem>());
   return object;
 }
 

@@ -29,26 +29,30 @@ std::shared_ptr<engine::Sprite> MakeStarSprite(int size) {
   return engine::Sprite::CreateWhole(texture);
 }
 
+void ConfigureStarBurst(engine::ParticleSystem& ps) {
+  ps.sprite            = MakeStarSprite();
+  ps.playOnAwake       = false;
+  ps.looping           = false;
+  ps.rateOverTime      = 0;
+  ps.maxParticles      = 600;
+  ps.startLifetime     = {0.6f, 1.1f};
+  ps.startSpeed        = {2.5f, 6.0f};
+  ps.startSize         = {0.25f, 0.5f};
+  ps.startRotation     = {0, 360};
+  ps.angularVelocity   = {-270, 270};
+  ps.startColor        = {Color{1, 0.95f, 0.55f, 1}, Color{1, 0.75f, 0.2f, 1}};
+  ps.shape.type        = engine::EmitShape::Circle;
+  ps.shape.radius      = 0.2f;
+  ps.gravityModifier   = 0.6f;
+  ps.sizeOverLifetime  = engine::AnimationCurve::Linear(0, 1, 1, 0.2f);
+  ps.colorOverLifetime = engine::Gradient({}, {{0, 1}, {0.7f, 1}, {1, 0}});
+}
+
 engine::GameObject* MakeStarEmitterTemplate(engine::GameObject* parent) {
   engine::GameObject* object = engine::GameObject::Create("Stars", parent);
   object->SetActive(false);
-  auto* ps              = object->AddComponent<engine::ParticleSystem>();
-  ps->sprite            = MakeStarSprite();
-  ps->sortingOrder      = 1000;  // over the scene's sprites
-  ps->playOnAwake       = false;
-  ps->looping           = false;
-  ps->rateOverTime      = 0;
-  ps->maxParticles      = 600;
-  ps->startLifetime     = {0.6f, 1.1f};
-  ps->startSpeed        = {2.5f, 6.0f};
-  ps->startSize         = {0.25f, 0.5f};
-  ps->startRotation     = {0, 360};
-  ps->angularVelocity   = {-270, 270};
-  ps->startColor        = {Color{1, 0.95f, 0.55f, 1}, Color{1, 0.75f, 0.2f, 1}};
-  ps->shape.type        = engine::EmitShape::Circle;
-  ps->shape.radius      = 0.2f;
-  ps->gravityModifier   = 0.6f;
-  ps->sizeOverLifetime  = engine::AnimationCurve::Linear(0, 1, 1, 0.2f);
-  ps->colorOverLifetime = engine::Gradient({}, {{0, 1}, {0.7f, 1}, {1, 0}});
+  auto* ps = object->AddComponent<engine::ParticleSystem>();
+  ConfigureStarBurst(*ps);
+  ps->sortingOrder = 1000;  // over the scene's sprites
   return object;
 }

@@ -8,7 +8,6 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
-#include "engine/platform/object_locator.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "frame/manager_scenes.h"
@@ -58,16 +57,6 @@ class HouseAdNetworkTest : public EngineFixture {
     picture->Apply();
     app.banner = engine::Sprite::CreateWhole(picture);
     return app;
-  }
-  void Tap(const std::string& name) {
-    GameObject* o = GameObject::Find(name);
-    ASSERT_NE(o, nullptr) << name;
-    auto point = engine::ObjectLocator::ScreenPointOf(*o);
-    ASSERT_TRUE(point) << name;
-    engine::Input::InjectPointer(engine::PointerPhase::Down, *point, 0);
-    Frames(1);
-    engine::Input::InjectPointer(engine::PointerPhase::Up, *point, 0);
-    Frames(1);
   }
   bool Heard(AdEvent e) const { return std::find(events_.begin(), events_.end(), e) != events_.end(); }
 

@@ -4,10 +4,15 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/object_locator.h"
 #include "tests/engine/test_dir.h"
 
 class EngineFixture : public ::testing::Test {
@@ -39,6 +44,23 @@ class EngineFixture : public ::testing::Test {
     for (auto& l : engine::Log::Lines())
       if (l.text.find(text) != std::string::npos) return true;
     return false;
+  }
+
+  // The one active object of that name in the loaded scenes, or null.
+  static engine::GameObject* Active(const std::string& name) {
+    std::vector<engine::GameObject*> found = engine::ObjectLocator::FindActive(name);
+    return found.size() == 1 ? found[0] : nullptr;
+  }
+  // Presses and releases on the named object, as the headless player's tap-name (two frames).
+  void Tap(const std::string& name) {
+    engine::GameObject* object = Active(name);
+    ASSERT_NE(object, nullptr) << "no single active " << name;
+    std::optional<engine::Vec2> at = engine::ObjectLocator::ScreenPointOf(*object);
+    ASSERT_TRUE(at) << name << " is not on the screen";
+    engine::Input::InjectPointer(engine::PointerPhase::Down, *at);
+    Frames(1);
+    engine::Input::InjectPointer(engine::PointerPhase::Up, *at);
+    Frames(1);
   }
 
   std::filesystem::path tempDir_;

@@ -85,22 +85,6 @@ class GameRunFixture : public EngineFixture {
     return TestLevel::Find();
   }
 
-  // The one active object of that name in the loaded scenes, or null.
-  static engine::GameObject* Active(const std::string& name) {
-    std::vector<engine::GameObject*> found = engine::ObjectLocator::FindActive(name);
-    return found.size() == 1 ? found[0] : nullptr;
-  }
-  // Presses and releases on the named object, as the headless player's tap-name (two frames).
-  void Tap(const std::string& name) {
-    engine::GameObject* object = Active(name);
-    ASSERT_NE(object, nullptr) << "no single active " << name;
-    std::optional<engine::Vec2> at = engine::ObjectLocator::ScreenPointOf(*object);
-    ASSERT_TRUE(at) << name << " is not on the screen";
-    engine::Input::InjectPointer(engine::PointerPhase::Down, *at);
-    Frames(1);
-    engine::Input::InjectPointer(engine::PointerPhase::Up, *at);
-    Frames(1);
-  }
 
   // The live effects, by clip name, oldest first.
   static std::vector<std::string> Effects() {
