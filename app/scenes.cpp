@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "games/memory/memory_scene.h"
 #include "level/finish_screen_scene.h"
 #include "localization/lenguage_scene.h"
 #include "menu/menu_scenes.h"
@@ -14,6 +15,8 @@ void RegisterScenes() {
   RegisterFinishScreenScene();
   Menu::RegisterLenguageScene();
   RegisterParentalControlScene();
+  // The games: the menu shows a button for each scene registered here.
+  FindPairs::RegisterScene();
 }
 
 }  // namespace railbury

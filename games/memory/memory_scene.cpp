@@ -3,6 +3,7 @@
 #include "games/memory/memory_scene.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,14 +40,15 @@ using engine::Vec2;
 constexpr const char* kFaces[] = {"engine", "ticket", "signal", "clock", "balloon",
                                   "sun",    "tree",   "house",  "duck",  "apple"};
 
-constexpr int           kCardOrder  = 10;    // the cards' sprites, over the glow of a match
-constexpr int           kTableOrder = -100;  // under everything
-constexpr Vec2          kTableUnits{20, 12.5f};  // the table picture, world units at 100 px a unit
-constexpr float         kTableMargin = 1.04f;
-constexpr Vec2          kBarSize{480, 52};
-constexpr float         kBarFromTop  = 50;   // the bar's centre below the top edge, canvas units
-const engine::Color     kBarColor{1, 0.56f, 0.78f, 1};  // Pimsy's pink
-const engine::Color     kUnderTable{0.37f, 0.23f, 0.13f, 1};
+constexpr int       kCardOrder       = 10;    // the cards' sprites, over the glow of a match
+constexpr int       kDecorationOrder = -50;   // things on the table, under the cards
+constexpr int       kTableOrder      = -100;  // under everything
+constexpr Vec2      kTableUnits{20, 12.5f};   // the table picture, world units at 100 px a unit
+constexpr float     kTableMargin = 1.04f;     // the table a little larger than every view
+constexpr Vec2      kBarSize{480, 52};        // canvas units
+constexpr float     kBarFromTop = 50;         // the bar's centre below the top edge, canvas units
+const engine::Color kBarColor{1, 0.56f, 0.78f, 1};       // Pimsy's pink
+const engine::Color kUnderTable{0.37f, 0.23f, 0.13f, 1};  // never seen: the table fills every view
 
 // Game values.
 constexpr int   kPointsPair       = 5;
@@ -82,6 +84,40 @@ void Table(engine::Rect seen) {
   object->transform().SetLocalScale({scale, scale, 1});
 }
 
+// Things standing on the table beyond the cards, seen when the last stage pulls back: the
+// host, Pimsy, beside the bottom row and a mug of warm milk beside the top one. Each shrinks a
+// little where the screen leaves less room, and stays away where none is left.
+void Decorations(Vec2 screen) {
+  struct Thing {
+    const char*                     name;
+    std::shared_ptr<engine::Sprite> art;
+    int                             side;   // -1 left of the cards, +1 right
+    float                           y;      // world units
+    float                           width;  // world units, at most
+  };
+  const engine::Rect cards = TableLayout::Bounds(TableLayout::Stages().back());
+  const Thing things[] = {
+      {"HostOnTable", engine::Resources::LoadSprite("Trains/Stills/Pimsy"), 1, cards.y + 1.2f, 2.8f},
+      {"Mug", Art("mug"), -1, cards.y + cards.h - 0.9f, 1.5f},
+  };
+  for (const Thing& thing : things) {
+    if (!thing.art) continue;
+    const Vec2 art = thing.art->worldSize();
+    for (float width = thing.width; width > thing.width * 0.6f; width *= 0.9f) {
+      const Vec2 size{width, width * art.y / art.x};
+      std::optional<Vec2> at = TableLayout::Beside(thing.side, thing.y, size, screen);
+      if (!at) continue;
+      GameObject* object = GameObject::Create(thing.name);
+      object->transform().SetLocalPosition({at->x, at->y, 1});
+      object->transform().SetLocalScale({width / art.x, width / art.x, 1});
+      auto* renderer         = object->AddComponent<engine::SpriteRenderer>();
+      renderer->sprite       = thing.art;
+      renderer->sortingOrder = kDecorationOrder;
+      break;
+    }
+  }
+}
+
 engine::SpriteRenderer* Face(GameObject* card, const char* name, std::shared_ptr<engine::Sprite> art) {
   auto* renderer         = GameObject::Create(name, card)->AddComponent<engine::SpriteRenderer>();
   renderer->sprite       = std::move(art);
@@ -108,6 +144,8 @@ std::vector<engine::Handle<GameObject>> Cards(GameObject* effect) {
   return cards;
 }
 
+}  // namespace
+
 void BuildScene(engine::Scene&) {
   const Vec2 screen{float(engine::Screen::width()), float(engine::Screen::height())};
   const std::vector<Controller::CameraValues> framings = TableLayout::StageFramings(screen);
@@ -118,6 +156,7 @@ void BuildScene(engine::Scene&) {
   engine::Rect seen = Union(TableLayout::Visible(opening, screen), TableLayout::Visible(final, screen));
   for (const auto& f : framings) seen = Union(seen, TableLayout::Visible(f, screen));
   Table(seen);
+  Decorations(screen);
 
   GameObject* effect = MatchEffect::CreateTemplate();
   std::vector<engine::Handle<GameObject>> cards = Cards(effect);
@@ -147,8 +186,6 @@ void BuildScene(engine::Scene&) {
   game->finalCameraValues = final;
   game->finalZoomOutTime  = kFinalZoomOutTime;
 }
-
-}  // namespace
 
 void RegisterScene() { engine::SceneManager::Register(kScene, BuildScene); }
 

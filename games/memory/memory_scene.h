@@ -4,11 +4,17 @@
 // (a stage of n cards uses Card0 .. Card<n-1>); cards not in play are switched off.
 #pragma once
 
+namespace engine {
+class Scene;
+}
+
 namespace FindPairs {
 
 inline constexpr const char* kScene = "Memory";
 
 // Registers the scene's builder with the engine (before each run starts).
 void RegisterScene();
+// The builder itself: every object of the scene, the controller given the game's values.
+void BuildScene(engine::Scene& scene);
 
 }  // namespace FindPairs

@@ -11,7 +11,7 @@ namespace {
 constexpr float kSideMargin   = 0.45f;  // world units left free beside the outer cards
 constexpr float kBottomShare  = 0.05f;  // of the screen's height, under the bottom cards
 constexpr float kVerticalPad  = 0.3f;   // world units of table between the cards and the free band's edges
-constexpr float kFinalWiden   = 1.12f;  // the last framing shows a little more of the table
+constexpr float kFinalWiden   = 1.12f;  // the last framing shows at least a little more of the table
 constexpr float kOpeningClose = 0.7f;   // the game opens close on the first cards, then pulls back
 
 // Columns and rows of the cards, in dealing order (row 0 is the top).
@@ -46,10 +46,13 @@ engine::Rect TableLayout::Bounds(int n) {
   return {x0 - kCardSize.x / 2, y0 - kCardSize.y / 2, x1 - x0 + kCardSize.x, y1 - y0 + kCardSize.y};
 }
 
-float TableLayout::TopBandShare(engine::Vec2 screen) {
+float TableLayout::CanvasScale(engine::Vec2 screen) {
   // The canvas keeps the whole reference screen in view: its scale is the smaller ratio.
-  float scale = std::min(screen.x / engine::Screen::kReferenceWidth, screen.y / engine::Screen::kReferenceHeight);
-  return screen.y > 0 ? kTopBand * scale / screen.y : 0;
+  return std::min(screen.x / engine::Screen::kReferenceWidth, screen.y / engine::Screen::kReferenceHeight);
+}
+
+float TableLayout::TopBandShare(engine::Vec2 screen) {
+  return screen.y > 0 ? kTopBand * CanvasScale(screen) / screen.y : 0;
 }
 
 Controller::CameraValues TableLayout::Frame(engine::Rect box, engine::Vec2 screen) {
@@ -69,14 +72,46 @@ std::vector<Controller::CameraValues> TableLayout::StageFramings(engine::Vec2 sc
 }
 
 Controller::CameraValues TableLayout::FinalFraming(engine::Vec2 screen) {
-  engine::Rect box = Bounds(Stages().back());
-  Controller::CameraValues last = Frame(box, screen);
-  return {last.size * kFinalWiden, {box.Center().x, box.Center().y, kCameraZ}};
+  engine::Rect             box    = Bounds(Stages().back());
+  Controller::CameraValues last   = Frame(box, screen);
+  const float              aspect = screen.y > 0 ? screen.x / screen.y : 16.0f / 9;
+  const float              scale  = CanvasScale(screen);
+  const float shareW = screen.x > 0 ? kFinishPanel.x * scale / screen.x : 1;
+  const float shareH = screen.y > 0 ? kFinishPanel.y * scale / screen.y : 1;
+  float size = std::max({last.size * kFinalWiden, box.h / (2 * shareH), box.w / (2 * aspect * shareW)});
+  return {size, {box.Center().x, box.Center().y, kCameraZ}};
 }
 
 Controller::CameraValues TableLayout::OpeningFraming(engine::Vec2 screen) {
   Controller::CameraValues first = Frame(Bounds(Stages().front()), screen);
   return {first.size * kOpeningClose, first.position};
+}
+
+std::optional<engine::Vec2> TableLayout::Beside(int side, float y, engine::Vec2 size, engine::Vec2 screen) {
+  constexpr float kGap  = 0.3f;   // from the cards and from the view's edge
+  constexpr float kStep = 0.05f;  // the search's stride
+  const engine::Rect cards = Bounds(Stages().back());
+  const engine::Rect last  = Visible(StageFramings(screen).back(), screen);
+  const float dir   = side < 0 ? -1.0f : 1.0f;
+  const float outer = dir < 0 ? last.x + kGap + size.x / 2 : last.x + last.w - kGap - size.x / 2;
+  const float inner = dir < 0 ? cards.x - kGap - size.x / 2 : cards.x + cards.w + kGap + size.x / 2;
+  auto inside = [](engine::Rect o, engine::Rect r) {
+    return r.x >= o.x && r.y >= o.y && r.x + r.w <= o.x + o.w && r.y + r.h <= o.y + o.h;
+  };
+  auto apart = [](engine::Rect a, engine::Rect b) {
+    return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+  };
+  // From the far edge of the last view towards the cards: the first place no view cuts.
+  for (float x = outer; (x - inner) * dir >= 0; x -= dir * kStep) {
+    engine::Rect thing{x - size.x / 2, y - size.y / 2, size.x, size.y};
+    bool         whole = true;
+    for (const Controller::CameraValues& f : StageFramings(screen)) {
+      engine::Rect seen = Visible(f, screen);
+      whole = whole && (inside(seen, thing) || apart(seen, thing));
+    }
+    if (whole) return engine::Vec2{x, y};
+  }
+  return std::nullopt;
 }
 
 engine::Rect TableLayout::Visible(const Controller::CameraValues& framing, engine::Vec2 screen) {
