@@ -27,9 +27,12 @@ void HouseAdNetwork::Pump() {
   asked.swap(asked_);
   std::vector<PanelApp> apps;
   if (apps_) apps = apps_();
+  // Apps with a banner first: it is made for the whole screen; an icon stands in otherwise.
   std::vector<PanelApp> usable;
   for (const PanelApp& app : apps)
-    if (app.banner || app.icon) usable.push_back(app);
+    if (app.banner) usable.push_back(app);
+  for (const PanelApp& app : apps)
+    if (!app.banner && app.icon) usable.push_back(app);
   for (const std::string& placement : asked) {
     if (usable.empty()) {
       events.Invoke(engine::AdEvent::Empty, placement, "no app of the catalogue has a picture yet");
