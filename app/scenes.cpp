@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "games/memory/memory_scene.h"
+#include "games/painting/paint_scene.h"
 #include "level/finish_screen_scene.h"
 #include "localization/lenguage_scene.h"
 #include "menu/menu_scenes.h"
@@ -17,6 +18,7 @@ void RegisterScenes() {
   RegisterParentalControlScene();
   // The games: the menu shows a button for each scene registered here.
   FindPairs::RegisterScene();
+  Paint::RegisterScene();
 }
 
 }  // namespace railbury

@@ -1,9 +1,10 @@
 #include "menu/game_button.h"
 
+#include <random>
+
 #include "ads/manager_ads.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
-#include "engine/core/random.h"
 #include "engine/ui/rect_transform.h"
 #include "frame/main.h"
 #include "frame/utils.h"
@@ -11,9 +12,20 @@
 #include "sound/manager_sound.h"
 
 namespace Menu {
+namespace {
+
+// The buttons' idle phases come from their own generator: a seeded run's games then deal the
+// same whatever the number of buttons on the menu.
+float IdlePhase() {
+  static std::minstd_rand                      generator(20261222u);
+  static std::uniform_real_distribution<float> phase(0.0f, 1.0f);
+  return phase(generator);
+}
+
+}  // namespace
 
 void GameButton::Start() {
-  if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->Play(kIdleState, engine::Random::Value());
+  if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->Play(kIdleState, IdlePhase());
 }
 
 void GameButton::Callback() {
