@@ -134,10 +134,13 @@ void GameGrid(GameObject* root, const Layout& l, Menu::Controller& controller) {
   const float bottom = l.railY + kAlbumTop + 4;
   const float height = top - bottom;
   const int   count  = int(games.size());
-  const int   rows   = std::clamp(int((height + kGap) / (kCell + kGap)), 1, count);
-  const int   cols   = (count + rows - 1) / rows;
-  const Vec2  content{cols * kCell + (cols - 1) * kGap, rows * kCell + (rows - 1) * kGap};
   const float viewW  = l.canvas.x - 2 * kSideMargin;
+  // As few rows as the width allows (a few games stand in one row), no more than fit the height.
+  const int   rowsFit = std::clamp(int((height + kGap) / (kCell + kGap)), 1, count);
+  const int   colsFit = std::max(1, int((viewW + kGap) / (kCell + kGap)));
+  const int   rows    = std::clamp((count + colsFit - 1) / colsFit, 1, rowsFit);
+  const int   cols    = (count + rows - 1) / rows;
+  const Vec2  content{cols * kCell + (cols - 1) * kGap, rows * kCell + (rows - 1) * kGap};
   const bool  scrolls = content.x > viewW;
 
   RectTransform* view = Centred("Games", root, {0, (top + bottom) * 0.5f}, {scrolls ? viewW : content.x, content.y + 24});
