@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
+#include "engine/input/input.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/settings.h"
@@ -44,6 +45,10 @@ MoreAppsButton::MoreAppsButton()
       ownBundleId(engine::Settings::GetText(SettingsKeys::ownBundleId)) {}
 
 void MoreAppsButton::Start() { StartRoutine(Begin()); }
+
+void MoreAppsButton::Update() {
+  if (engine::Input::GetKeyDown(engine::Key::P)) ShowBanner();
+}
 
 engine::Routine MoreAppsButton::Begin() {
   for (;;) {

@@ -66,6 +66,7 @@ class MoreAppsButton : public engine::Component {
 
  protected:
   void Start() override;
+  void Update() override;  // the P key shows the banner, for trying it out
 
  private:
   engine::Routine Begin();

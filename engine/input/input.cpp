@@ -97,6 +97,7 @@ std::optional<Key> KeyFromScancode(SDL_Scancode code) {
     case SDL_SCANCODE_RIGHT: return Key::Right;
     case SDL_SCANCODE_UP: return Key::Up;
     case SDL_SCANCODE_DOWN: return Key::Down;
+    case SDL_SCANCODE_P: return Key::P;  // diagnostics and the banner's test key
     default: return std::nullopt;
   }
 }

@@ -17,7 +17,7 @@ namespace engine {
 enum class PointerPhase { Down, Move, Up };
 
 // The keys games may ask about. Back is Escape on desktop, the system back button elsewhere.
-enum class Key { Back, Enter, Space, Backspace, Left, Right, Up, Down, Count };
+enum class Key { Back, Enter, Space, Backspace, Left, Right, Up, Down, P, Count };
 
 struct Touch {
   int  id = 0;

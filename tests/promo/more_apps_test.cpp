@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -83,8 +84,10 @@ TEST_F(MoreAppsTest, StoreLinksOpenOnlyBehindTheGate) {
   server_.Serve("/b_banner.png", PngBytes(kBlue));
   ASSERT_TRUE(LoadAndWait([](MoreAppsButton& m) { return m.appsPanel.size() == 2 && m.bannerApp; }));
 
-  apps_->ShowBanner();
-  Frames(1);
+  EXPECT_FALSE(apps_->bannerObject->activeSelf());
+  engine::Input::InjectKey(engine::Key::P);  // the key that shows the banner
+  Frames(2);
+  ASSERT_TRUE(apps_->bannerObject->activeSelf());
   EXPECT_TRUE(Same(ColourOf(apps_->bannerObject->FindChild("BannerFrame/BannerImage")->GetComponent<engine::Image>()->sprite),
                    kBlue));
   ASSERT_TRUE(Tap("Banner"));
