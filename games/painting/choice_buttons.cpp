@@ -19,10 +19,7 @@ engine::Image* OwnImage(engine::Component& button) {
 
 void StickerButton::Start() { image = OwnImage(*this); }
 
-void StickerButton::OnPointerDown(const engine::PointerEvent& e) { tap.Down(e.position); }
-
-void StickerButton::OnPointerUp(const engine::PointerEvent& e) {
-  if (!tap.Up(e.position)) return;
+void StickerButton::OnTap() {
   Controller*    c   = controller.Get();
   engine::Image* own = image.Get();
   if (!c || !own) return;
@@ -32,10 +29,7 @@ void StickerButton::OnPointerUp(const engine::PointerEvent& e) {
 
 void BackgroundButton::Start() { image = OwnImage(*this); }
 
-void BackgroundButton::OnPointerDown(const engine::PointerEvent& e) { tap.Down(e.position); }
-
-void BackgroundButton::OnPointerUp(const engine::PointerEvent& e) {
-  if (!tap.Up(e.position)) return;
+void BackgroundButton::OnTap() {
   Controller*    c   = controller.Get();
   engine::Image* own = image.Get();
   if (!c || !own) return;

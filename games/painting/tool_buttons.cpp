@@ -58,10 +58,7 @@ void ColorButton::Awake() {
   engine::Log::Info("ColorButton");
 }
 
-void ColorButton::OnPointerDown(const engine::PointerEvent& e) { tap.Down(e.position); }
-
-void ColorButton::OnPointerUp(const engine::PointerEvent& e) {
-  if (!tap.Up(e.position)) return;
+void ColorButton::OnTap() {
   Click(controller);
   if (Controller* c = controller.Get()) c->SetBrushColor(color);
   Unselect();
@@ -91,10 +88,7 @@ void StampButton::Start() {
   else engine::Log::Warning("Paint: stamp button " + gameObject().name() + " has no picture");
 }
 
-void StampButton::OnPointerDown(const engine::PointerEvent& e) { tap.Down(e.position); }
-
-void StampButton::OnPointerUp(const engine::PointerEvent& e) {
-  if (!tap.Up(e.position)) return;
+void StampButton::OnTap() {
   Click(controller);
   Unselect();
   Select();

@@ -10,7 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/input/pointer_handlers.h"
 #include "games/painting/brush.h"
-#include "games/painting/tap_tracker.h"
+#include "games/painting/tap_button.h"
 
 namespace engine {
 class Animator;
@@ -44,13 +44,12 @@ class BrushButton : public engine::Component, public engine::PointerDownHandler 
   void Awake() override;
 };
 
-class ColorButton : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
+class ColorButton : public TapButton {
   ENGINE_COMPONENT(ColorButton)
  public:
   engine::Color                 color{1, 1, 1, 1};  // copied from the image's colour when created
   engine::Handle<engine::Image> image;              // none: the one on this object
   engine::Handle<engine::Image> selection;          // enabled while selected
-  TapTracker                    tap;
 
   static inline engine::Handle<Controller>  controller;
   static inline engine::Handle<ColorButton> lastSelected;
@@ -58,21 +57,18 @@ class ColorButton : public engine::Component, public engine::PointerDownHandler,
   void        Select();
   static void Unselect();
 
-  void OnPointerDown(const engine::PointerEvent& e) override;
-  void OnPointerUp(const engine::PointerEvent& e) override;
-
  protected:
   void Awake() override;
+  void OnTap() override;
 };
 
-class StampButton : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
+class StampButton : public TapButton {
   ENGINE_COMPONENT(StampButton)
  public:
   static constexpr engine::Color kSelectedColor{0.5f, 0.86f, 0.93f, 1};
 
   engine::Handle<engine::Image>    image;    // none: the one on this object
   std::shared_ptr<engine::Texture> subText;  // the image's sprite cut out, made at start
-  TapTracker                       tap;
 
   static inline engine::Handle<Controller>  controller;
   static inline engine::Handle<StampButton> lastSelected;
@@ -81,12 +77,10 @@ class StampButton : public engine::Component, public engine::PointerDownHandler,
   void        Select();
   static void Unselect();
 
-  void OnPointerDown(const engine::PointerEvent& e) override;
-  void OnPointerUp(const engine::PointerEvent& e) override;
-
  protected:
   void Awake() override;
   void Start() override;
+  void OnTap() override;
 };
 
 }  // namespace Paint
