@@ -1,22 +1,18 @@
 // The headless player as a user runs it: the real binary, real scripts, exit codes and output.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/app/railbury_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-  int         code = -1;
-  std::string output;  // stdout and stderr
-};
+using railbury_run::RunResult;
 
 class HeadlessPlayer : public ::testing::Test {
  protected:
@@ -35,19 +31,7 @@ class HeadlessPlayer : public ::testing::Test {
     return p.string();
   }
 
-  RunResult Railbury(const std::string& args) {
-    std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + RAILBURY_BINARY + "' --data-dir '" +
-                      (dir_ / "data").string() + "' --cache-dir '" + (dir_ / "cache").string() + "' " + args +
-                      " > '" + (dir_ / "out.txt").string() + "' 2>&1";
-    int  status = std::system(cmd.c_str());
-    RunResult r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream     in(dir_ / "out.txt");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    r.output = ss.str();
-    return r;
-  }
+  RunResult Railbury(const std::string& args) { return railbury_run::Railbury(dir_, args); }
 
   fs::path dir_;
 };
@@ -122,10 +106,8 @@ TEST_F(HeadlessPlayer, PrintRecordWithNoRecordSaysSoAndCreatesNothing) {
 TEST_F(HeadlessPlayer, MaxSecondsEndsAnUnscriptedRun) {
   RunResult r = Railbury("--headless --max-seconds 2 --log '" + (dir_ / "run.log").string() + "'");
   EXPECT_EQ(r.code, 0) << r.output;
-  std::ifstream     in(dir_ / "run.log");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  EXPECT_NE(ss.str().find("[info] Splash: panel 0"), std::string::npos) << "--log keeps the log";
+  EXPECT_NE(railbury_run::ReadFile(dir_ / "run.log").find("[info] Splash: panel 0"), std::string::npos)
+      << "--log keeps the log";
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ class EngineFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     tempDir_ = FreshTestDir("railbury-test");
+    StartApplication();
+  }
+  // Starts the headless application on the test's folders (again, after a Shutdown: a player
+  // coming back).
+  void StartApplication() {
     engine::Options o;
     o.headless    = true;
     o.dataDir     = (tempDir_ / "data").string();

@@ -106,14 +106,7 @@ class MenuFixture : public EngineFixture {
   void Restart() {
     engine::Application::Shutdown();
     ResetStatics();
-    engine::Options o;
-    o.headless    = true;
-    o.dataDir     = (tempDir_ / "data").string();
-    o.cacheDir    = (tempDir_ / "cache").string();
-    o.picturesDir = (tempDir_ / "pictures").string();
-    Configure(o);
-    engine::AppInfo info{"railbury-test", "Railbury test", "0", "", RAILBURY_ASSETS_DIR};
-    ASSERT_TRUE(engine::Application::Start(info, o));
+    StartApplication();
     RegisterRoadScenes();
   }
 

@@ -4,31 +4,22 @@
 // on the menu; the third earns none and offers a replay. The record the runs leave is read
 // back with --print-record.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "tests/app/railbury_run.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-  int         code = -1;
-  std::string output;  // stdout and stderr
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream     in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using railbury_run::ReadFile;
+using railbury_run::RunResult;
 
 // What a completion's run does after the last pair, by completion.
 constexpr const char* kCardDue =
@@ -69,16 +60,7 @@ class MemoryHeadless : public ::testing::Test {
     return Railbury("--headless --lang uk --seed 7 --log '" + log_.string() + "' --script '" + script.string() + "'");
   }
 
-  RunResult Railbury(const std::string& args) {
-    std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + RAILBURY_BINARY + "' --data-dir '" +
-                      (dir_ / "data").string() + "' --cache-dir '" + (dir_ / "cache").string() + "' " + args +
-                      " > '" + (dir_ / "out.txt").string() + "' 2>&1";
-    int       status = std::system(cmd.c_str());
-    RunResult r;
-    r.code   = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.output = ReadFile(dir_ / "out.txt");
-    return r;
-  }
+  RunResult Railbury(const std::string& args) { return railbury_run::Railbury(dir_, args); }
 
   nlohmann::json Record() {
     RunResult r = Railbury("--print-record");
