@@ -25,8 +25,6 @@ using engine::Image;
 using engine::RectTransform;
 using engine::Vec2;
 
-const std::string kUi = "games/painting/ui/";
-
 constexpr Vec2  kFrameAt{0, 36};
 constexpr float kFrameScale  = 0.86f;              // of the 900 x 560 frame picture
 constexpr Vec2  kKeepAt{150, -288};

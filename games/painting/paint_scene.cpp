@@ -131,10 +131,10 @@ void BuildStickerLayer(Controller& controller) {
   actions->gameObject().SetActive(false);
   component->actions = &actions->gameObject();
   // Both sit on the sticker's corners; the close button is bound when a copy is placed.
-  engine::Image* close = Picture("StickerClose", &actions->gameObject(), "games/painting/ui/sticker_close", {1, 1},
+  engine::Image* close = Picture("StickerClose", &actions->gameObject(), kUi + "sticker_close", {1, 1},
                                  {-6, -6}, {56, 56});
   Pressable(*close, {});
-  engine::Image* grip = Picture("StickerResize", &actions->gameObject(), "games/painting/ui/sticker_resize", {1, 0},
+  engine::Image* grip = Picture("StickerResize", &actions->gameObject(), kUi + "sticker_resize", {1, 0},
                                 {-6, 6}, {56, 56});
   grip->raycastTarget = true;
   grip->gameObject().AddComponent<StickerResize>()->sticker = component;

@@ -31,8 +31,6 @@ using engine::Image;
 using engine::RectTransform;
 using engine::Vec2;
 
-const std::string kUi = "games/painting/ui/";
-
 // Reference units. The side panels stand on the screen's bottom corners, clear of the
 // drop-down menu's return button in the top-left corner; the tray runs between them.
 constexpr Vec2  kLeftPanel{112, 610};

@@ -37,6 +37,8 @@ inline constexpr int kStickerCount    = 14;
 inline constexpr int kBackgroundCount = 6;
 inline constexpr int kStampCount      = 10;
 
+inline const std::string kUi = "games/painting/ui/";  // the tools' pictures
+
 const engine::Color kInk{0.169f, 0.129f, 0.251f, 1};  // outline #2b2140
 
 // A rectangle at a point of its parent (anchor and pivot both there).
