@@ -145,9 +145,12 @@ engine::Routine Controller::TrainMovement() {
   while (x() < 0 && step(trainSpeed)) co_await engine::NextFrame();
   // Stands exactly in the middle, whatever the last step's length.
   if (engine::Transform* t = Train()) t->SetPosition({0, t->position().y, t->position().z});
+  engine::Log::Info("Counting: the train stands");
   co_await engine::Seconds(trainWaitTime);
+  engine::Log::Info("Counting: the train leaves");
   const float leaveAt = -trainStartPosition.x;
   while (x() < leaveAt && step(speedup ? 2 * trainSpeed : trainSpeed)) co_await engine::NextFrame();
+  engine::Log::Info("Counting: the train has gone");
   while (!answerBlocked) co_await engine::NextFrame();
   co_await engine::Seconds(waitTimeBetweenTrains);
   if (lifes > 0 && !gameFinished) {
