@@ -95,14 +95,16 @@ class CountingHeadless : public ::testing::Test {
 
   // Warnings from the game's loading to the end of the run. The more-apps catalogue cannot be
   // fetched on a machine without a network; the menu retries it on its own, and that is no fault
-  // of the game or its finish.
+  // of the game or its finish. The ad manager says "ManagerAds: Open menu" as a warning each time
+  // the menu opens again: its own line, not a fault.
   std::vector<std::string> GameWarnings() const {
     std::vector<std::string> found;
     bool                     inGame = false;
     for (const std::string& line : LogLines()) {
       inGame = inGame || line.find("Loading: Counting") != std::string::npos;
       if (!inGame || line.rfind("[warning]", 0) != 0) continue;
-      if (line.find("HTTP: GET") != std::string::npos || line.find("Error downloading more apps") != std::string::npos)
+      if (line.find("HTTP: GET") != std::string::npos || line.find("Error downloading more apps") != std::string::npos ||
+          line == "[warning] ManagerAds: Open menu")
         continue;
       found.push_back(line);
     }
@@ -148,6 +150,35 @@ TEST_F(CountingHeadless, ThreeCompletionsFromTheMenuEarnTwoCardsThenOfferAReplay
   EXPECT_EQ(record["Items"], nlohmann::json::array({10, 11})) << "no third card";
   EXPECT_EQ(Entry(record, "Counting").value("counter", 0), 3);
   EXPECT_EQ(Entry(record, "Counting").value("score", 0), 50);
+}
+
+TEST_F(CountingHeadless, TheBackKeyAndTheReturnButtonLeadBackToTheMenu) {
+  const fs::path script = dir_ / "leave.script";
+  std::ofstream(script) << "expect-log \"Splash: to the lobby\" 12\n"
+                           "wait 0.8\n"
+                           "tap-name PlayButton\n"
+                           "expect-log \"Menu post start\" 2\n"
+                           "wait 1\n"
+                           "tap-name Counting\n"
+                           "expect-log \"level_start Counting\" 3\n"
+                           "wait 2\n"
+                           "key back\n"
+                           "expect-log \"Menu post start\" 3\n"
+                           "wait 1\n"
+                           "expect-scene Menu\n"
+                           "tap-name Counting\n"
+                           "expect-log \"level_start Counting\" 3\n"
+                           "wait 1\n"
+                           "tap-name ReturnButton\n"
+                           "expect-log \"Menu post start\" 3\n"
+                           "wait 1\n"
+                           "expect-scene Menu\n"
+                           "quit\n";
+  log_         = dir_ / "leave.log";
+  RunResult r = Railbury("--headless --seed 7 --log '" + log_.string() + "' --script '" + script.string() + "'");
+  ASSERT_EQ(r.code, 0) << Diagnosis(r);
+  for (const std::string& w : GameWarnings()) ADD_FAILURE() << w;
+  EXPECT_EQ(Record().value("Money", 0), 30) << "leaving early earns no ticket";
 }
 
 }  // namespace
