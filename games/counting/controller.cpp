@@ -1,5 +1,6 @@
 #include "games/counting/controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -71,18 +72,18 @@ void Controller::NextTrain() {
 }
 
 void Controller::DealAnswers() {
-  if (maxCount < int(answers.size()) && answers.size() >= 3)
-    engine::Log::Warning("Counting: maxCount " + std::to_string(maxCount) + " is too small for " +
-                         std::to_string(answers.size()) + " different answers");
+  // Each field differs from its neighbour and from the count: that needs min(3, fields) numbers.
+  // With fewer the draw would never end, so the fields may repeat instead.
+  const bool canDiffer = answers.size() < 2 || maxCount >= std::min(3, int(answers.size()));
+  if (!canDiffer)
+    engine::Log::Warning("Counting: maxCount " + std::to_string(maxCount) + " cannot give " +
+                         std::to_string(answers.size()) + " fields different numbers; some repeat");
   answer = engine::Random::Range(1, maxCount + 1);
   if (answers.empty()) return;
   answers[0] = answer;
-  // With maxCount too small to tell the numbers apart the draw would never end: a field may then
-  // repeat its neighbour (the warning above says why).
-  const bool distinct = maxCount >= 3 || (maxCount == 2 && answers.size() <= 2);
   for (std::size_t i = 1; i < answers.size(); ++i) {
     int n = engine::Random::Range(1, maxCount + 1);
-    while (distinct && (n == answers[i - 1] || n == answer)) n = engine::Random::Range(1, maxCount + 1);
+    while (canDiffer && (n == answers[i - 1] || n == answer)) n = engine::Random::Range(1, maxCount + 1);
     answers[i] = n;
   }
   Quillory::Utils::ShuffleArray(answers);

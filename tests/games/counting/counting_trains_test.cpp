@@ -44,6 +44,16 @@ TEST_F(CountingTrains, EveryTrainShowsThreeDifferentNumbersOneOfThemTheCountOfIt
   for (const std::string& w : Warnings()) ADD_FAILURE() << "warning: " << w;
 }
 
+TEST_F(CountingTrains, AMaxCountTooSmallForThreeDifferentNumbersDealsRepeatsWithAWarningInsteadOfHanging) {
+  Counting::Controller* game = Play();
+  ASSERT_NE(game, nullptr);
+  game->maxCount = 2;
+  game->NextTrain();
+  EXPECT_TRUE(std::count(game->answers.begin(), game->answers.end(), game->answer) >= 1);
+  for (int n : game->answers) EXPECT_TRUE(n == 1 || n == 2) << n;
+  EXPECT_TRUE(Logged("Counting: maxCount 2 cannot give 3 fields different numbers; some repeat"));
+}
+
 TEST_F(CountingTrains, TheTrainStartsOutOfSightOnTheLeftAtEveryScreenSize) {
   for (engine::Vec2 screen : {engine::Vec2{1334, 750}, engine::Vec2{2048, 1536}, engine::Vec2{2340, 1080}}) {
     const float halfWidth = Counting::CameraSize(screen) * screen.x / screen.y;
