@@ -1,6 +1,7 @@
 #include "games/counting/controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -26,7 +27,10 @@ namespace {
 
 constexpr engine::Vec2 kHandAt{0.72f, 0.3f};  // the hand's point on a field, from its lower left
 
-std::string Str(engine::Vec2 v) { return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")"; }
+// A screen point in whole pixels, for the log.
+std::string Str(engine::Vec2 v) {
+  return "(" + std::to_string(std::lround(v.x)) + ", " + std::to_string(std::lround(v.y)) + ")";
+}
 
 }  // namespace
 
