@@ -248,7 +248,10 @@ bool ScriptPlayer::Run(ScriptCommand& c, bool& inputGiven) {
     case K::ReleaseName: {
       std::optional<Vec2> p = PointOf(c, c.text, {c.x, c.y});
       if (!p) return false;
-      give(c.kind == K::PressName ? PointerPhase::Down : c.kind == K::MoveName ? PointerPhase::Move : PointerPhase::Up, *p);
+      PointerPhase phase = c.kind == K::PressName  ? PointerPhase::Down
+                           : c.kind == K::MoveName ? PointerPhase::Move
+                                                   : PointerPhase::Up;
+      give(phase, *p);
       return true;
     }
     case K::ExpectName: {

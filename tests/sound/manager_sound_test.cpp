@@ -51,7 +51,8 @@ TEST_F(ManagerSoundTest, EachNarrationIsLoggedWhenItStarts) {
   Sound bye   = ManagerSound::PlayNarration(Clip("Narrations/en/bye"));
   ManagerSound::PlayEffect(Clip("pop"));
   ManagerSound::PlayBackground(Clip("music"));
-  EXPECT_EQ(spoken(), std::vector<std::string>{"Narration: hello"}) << "bye waits its turn; music and effects are not narration";
+  EXPECT_EQ(spoken(), std::vector<std::string>{"Narration: hello"})
+      << "bye waits its turn; music and effects are not narration";
   ASSERT_EQ(FramesUntilPlaying(bye), 30);
   EXPECT_EQ(spoken(), (std::vector<std::string>{"Narration: hello", "Narration: bye"}));
   bye->Pause(true);
