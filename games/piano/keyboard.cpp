@@ -25,8 +25,8 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr float kHighlightAlpha = 0.3f;  // the highlight at rest; 1 while pressed
-constexpr float kLaneAlpha      = 0.55f;
-constexpr float kZoneAlpha      = 0.8f;
+constexpr float kLaneAlpha      = 0.7f;
+constexpr float kZoneAlpha      = 1;
 constexpr float kZoneBelow      = 20;   // the zone's foot hides under the key's top
 constexpr Vec2  kZoneSize{kKeyWidth, 150};
 constexpr Vec2  kGlowSize{180, 250};

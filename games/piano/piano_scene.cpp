@@ -44,6 +44,8 @@ constexpr float         kStaffAbove = 22;  // the stave's centre above the start
 constexpr Vec2          kStartSize{220, 220};
 constexpr Vec2          kBarSize{480, 52};
 constexpr float         kBarFromTop = 46;
+constexpr float         kHostWidth  = 260;
+constexpr float         kHostX      = -400;
 constexpr Vec2          kLosePanel{620, 420};
 constexpr Vec2          kLosePicture{430, 310};
 constexpr float         kBackdropAlpha = 0.55f;
@@ -111,6 +113,21 @@ GameObject* StartButton(GameObject* parent, Controller& controller) {
   return &face->gameObject();
 }
 
+// On a tall screen Pimsy rides on the stave, where a wide one has no room above it.
+void HostOnTheStave(GameObject* parent, Vec2 canvas) {
+  std::shared_ptr<engine::Sprite> art = engine::Resources::LoadSprite("Trains/Stills/Pimsy");
+  if (!art) return;
+  const Vec2  size{kHostWidth, kHostWidth * art->worldSize().y / art->worldSize().x};
+  const float feet = kStartLine + kStaffAbove + kStaffSize.y / 2 - 6;
+  if (feet + size.y > canvas.y - kBarFromTop - kBarSize.y) return;
+  engine::RectTransform* rt = engine::RectTransform::Create("HostOnStave", parent);
+  rt->PlaceAt({0.5f, 0}, {kHostX, feet}, size);
+  rt->pivot           = {0.5f, 0};
+  auto* image         = rt->gameObject().AddComponent<engine::Image>();
+  image->sprite       = art;
+  image->raycastTarget = false;
+}
+
 GameObject* LoseScreen(GameObject* parent) {
   engine::RectTransform* root = engine::RectTransform::Create("LoseScreen", parent);
   root->StretchToParent();
@@ -154,6 +171,7 @@ void BuildScene(engine::Scene&) {
   game->lines     = Lines(stage);
   game->noteZones = Zones(stage);
   Picture("Staff", stage, "staff", {0.5f, 0.5f}, {0, kStartLine + kStaffAbove}, kStaffSize);
+  HostOnTheStave(stage, canvasSize);
   game->keys = Keys(stage);
 
   engine::RectTransform* overlay = engine::RectTransform::Create("StarsOverlay", stage);
