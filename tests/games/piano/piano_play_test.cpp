@@ -109,7 +109,7 @@ TEST_F(PianoPlay, AMissedNoteDisappearsBelowTheKeysWithoutAPenalty) {
   EXPECT_EQ(engine::GameObject::Find("Note"), nullptr);
 }
 
-TEST_F(PianoPlay, FourPerfectHitsOfTwentyWinAndThePianoPlaysTheSongBackLockedToTheFinish) {
+TEST_F(PianoPlay, FourPerfectHitsOfTwentyWinThePianoPlaysTheSongBackLockedAndAReplayStartsAfresh) {
   Controller* game = Play();
   ASSERT_NE(game, nullptr);
   GiveSong(*game, std::vector<int>(20, 5), std::vector<float>(20, 1));
@@ -143,6 +143,14 @@ TEST_F(PianoPlay, FourPerfectHitsOfTwentyWinAndThePianoPlaysTheSongBackLockedToT
   EXPECT_NE(engine::GameObject::Find("FinishScreen"), nullptr);
   const auto warnings = Warnings();
   for (std::size_t i = warningsBefore; i < warnings.size(); ++i) ADD_FAILURE() << "warning: " << warnings[i];
+
+  // The finish screen's replay: a new song at once, from an empty bar, on live keys.
+  game->Restart();
+  EXPECT_TRUE(Logged("Restarting game..."));
+  EXPECT_EQ(game->_score, 0);
+  for (auto& key : game->keys) EXPECT_FALSE(key->locked);
+  UntilANoteFalls(*game, 0.2);
+  EXPECT_EQ(game->activeNotes.size(), 1u);
 }
 
 TEST_F(PianoPlay, ALostSongShowsTheLoseScreenThenANewSongAtOnceFromZero) {
