@@ -25,6 +25,7 @@ namespace Piano {
 namespace {
 
 constexpr float kPlaybackLead    = 0.2f;  // seconds before the reward playback's first note
+constexpr int   kPlaybackStars   = 4;     // a little sparkle on each key the piano plays by itself
 constexpr float kLoseScreenTime  = 3;     // seconds the lose screen shows
 constexpr float kTryAgainAfter   = 1.2f;  // the voice comes in as the trumpet fades
 constexpr float kScoreOfAllHits  = 5;     // a song's perfect hits, all together: hits on a fifth fill the bar
@@ -223,7 +224,12 @@ engine::Routine Controller::PlaySong() {
   for (std::size_t i = 0; i < song.notes.size(); ++i) {
     const std::size_t key = std::size_t(song.notes[i] - 1);
     if (key < noteSounds.size()) ManagerSound::PlayEffect(noteSounds[key]);
-    if (Key* k = key < keys.size() ? keys[key].Get() : nullptr) k->KeyPlayback();
+    if (Key* k = key < keys.size() ? keys[key].Get() : nullptr) {
+      k->KeyPlayback();
+      if (Wallet* wallet = Wallet::instance.Get())
+        if (auto* rect = k->gameObject().GetComponent<engine::RectTransform>())
+          wallet->StarsExplosion(kPlaybackStars, Quillory::Utils::UI2world(*rect));
+    }
     co_await engine::Seconds(song.rithm[i] * playSongNegraDuration);
   }
   game_ = {};

@@ -77,7 +77,9 @@ constexpr const char* kWon =
 // A song left to fall unplayed.
 constexpr const char* kLost =
     "expect-log \"Creating note with id:  \" 1\n"
-    "expect-log \"Restarting game...\" 45\n"  // the lose screen for 3 s, then a new song at once
+    "expect-log \"Narration: pianoTryAgain\" 45\n"  // the lose screen, with the sad trumpet
+    "expect-scene Piano\n"
+    "expect-log \"Restarting game...\" 3\n"  // after 3 s a new song, at once
     "expect-log \"Playing song: \" 1\n"
     "expect-log \"Creating note with id:  \" 1\n"
     "expect-scene Piano\n"
