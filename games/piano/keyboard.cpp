@@ -130,26 +130,28 @@ std::vector<engine::Handle<Key>> Keys(GameObject* parent) {
   return keys;
 }
 
-std::vector<engine::Handle<engine::Image>> Lines(GameObject* parent) {
-  std::vector<engine::Handle<engine::Image>> lines;
+namespace {
+
+// One picture of each lane, named prefix0 .., pivot at its foot's centre, see-through by alpha.
+std::vector<engine::Handle<engine::Image>> LanePictures(GameObject* parent, const std::string& prefix,
+                                                        const char* art, float foot, Vec2 size, float alpha) {
+  std::vector<engine::Handle<engine::Image>> pictures;
   for (int i = 0; i < kKeys; ++i) {
-    engine::Image* lane = Picture(("Lane" + std::to_string(i)).c_str(), parent, "lane", {0.5f, 0},
-                                  {KeyX(i), kKeyLine}, {kKeyWidth, kStartLine - kKeyLine});
-    lane->color = {1, 1, 1, kLaneAlpha};
-    lines.emplace_back(lane);
+    engine::Image* image = Picture((prefix + std::to_string(i)).c_str(), parent, art, {0.5f, 0}, {KeyX(i), foot}, size);
+    image->color         = {1, 1, 1, alpha};
+    pictures.emplace_back(image);
   }
-  return lines;
+  return pictures;
+}
+
+}  // namespace
+
+std::vector<engine::Handle<engine::Image>> Lines(GameObject* parent) {
+  return LanePictures(parent, "Lane", "lane", kKeyLine, {kKeyWidth, kStartLine - kKeyLine}, kLaneAlpha);
 }
 
 std::vector<engine::Handle<engine::Image>> Zones(GameObject* parent) {
-  std::vector<engine::Handle<engine::Image>> zones;
-  for (int i = 0; i < kKeys; ++i) {
-    engine::Image* zone = Picture(("Zone" + std::to_string(i)).c_str(), parent, "zone", {0.5f, 0},
-                                  {KeyX(i), kKeyLine - kZoneBelow}, kZoneSize);
-    zone->color = {1, 1, 1, kZoneAlpha};
-    zones.emplace_back(zone);
-  }
-  return zones;
+  return LanePictures(parent, "Zone", "zone", kKeyLine - kZoneBelow, kZoneSize, kZoneAlpha);
 }
 
 GameObject* NoteTemplate() {
