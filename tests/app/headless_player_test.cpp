@@ -96,7 +96,9 @@ TEST_F(HeadlessPlayer, AGameThatQuitsWithLinesLeftFailsTheRun) {
     RunResult r = Railbury("--headless --script '" + Script(std::string(kToTheMenu) + c.tail) + "'");
     EXPECT_EQ(r.code, c.code) << c.tail << r.output;
     EXPECT_NE(r.output.find("APPLICATION QUIT BUTTON"), std::string::npos) << "the menu's back key quit it";
-    if (c.message) EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    if (c.message) {
+      EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    }
   }
 }
 

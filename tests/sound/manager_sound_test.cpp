@@ -47,7 +47,7 @@ TEST_F(ManagerSoundTest, EachNarrationIsLoggedWhenItStarts) {
     return out;
   };
   engine::Log::Clear();
-  Sound hello = ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
+  ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
   Sound bye   = ManagerSound::PlayNarration(Clip("Narrations/en/bye"));
   ManagerSound::PlayEffect(Clip("pop"));
   ManagerSound::PlayBackground(Clip("music"));
