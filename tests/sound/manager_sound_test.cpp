@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "tests/sound/sound_fixture.h"
 
@@ -19,7 +20,7 @@ class ManagerSoundTest : public SoundFixture {};
 // --- the three channels ------------------------------------------------------------------
 
 TEST_F(ManagerSoundTest, NarrationsQueueAndPlayOneAfterAnother) {
-  Sound hello = ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
+  ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
   Sound bye   = ManagerSound::PlayNarration(Clip("Narrations/en/bye"));
   ASSERT_TRUE(hello && bye);
   EXPECT_TRUE(Playing(hello));
@@ -37,8 +38,30 @@ TEST_F(ManagerSoundTest, NarrationsQueueAndPlayOneAfterAnother) {
   EXPECT_TRUE(ManagerSound::NarrationsL.empty());
 }
 
+// Tests and scripts read what was spoken: a line when each narration starts, not when queued.
+TEST_F(ManagerSoundTest, EachNarrationIsLoggedWhenItStarts) {
+  auto spoken = [] {
+    std::vector<std::string> out;
+    for (const auto& l : engine::Log::Lines())
+      if (l.text.rfind("Narration: ", 0) == 0) out.push_back(l.text);
+    return out;
+  };
+  engine::Log::Clear();
+  ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
+  Sound bye   = ManagerSound::PlayNarration(Clip("Narrations/en/bye"));
+  ManagerSound::PlayEffect(Clip("pop"));
+  ManagerSound::PlayBackground(Clip("music"));
+  EXPECT_EQ(spoken(), std::vector<std::string>{"Narration: hello"})
+      << "bye waits its turn; music and effects are not narration";
+  ASSERT_EQ(FramesUntilPlaying(bye), 30);
+  EXPECT_EQ(spoken(), (std::vector<std::string>{"Narration: hello", "Narration: bye"}));
+  bye->Pause(true);
+  bye->Pause(false);
+  EXPECT_EQ(spoken().size(), 2u) << "a resumed narration did not start again";
+}
+
 TEST_F(ManagerSoundTest, EffectsPlayAtOnceOverANarrationAndOverEachOther) {
-  Sound hello = ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
+  ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
   Sound queued = ManagerSound::PlayNarration(Clip("Narrations/en/bye"));
   Frames(6);
   Sound pop  = ManagerSound::PlayEffect(Clip("pop"));
@@ -83,7 +106,7 @@ TEST_F(ManagerSoundTest, NewMusicReplacesTheOldAtOnceAndLoops) {
 TEST_F(ManagerSoundTest, MusicAndNarrationGoOnAcrossASceneLoad) {
   engine::SceneManager::Register("Next", [](engine::Scene&) { engine::GameObject::Create("Thing"); });
   Sound music = ManagerSound::PlayBackground(Clip("music"));
-  Sound hello = ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
+  ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
   Frames(5);
   engine::SceneManager::LoadScene("Next");
   Frames(5);
@@ -171,7 +194,7 @@ TEST_F(ManagerSoundTest, AFadedStopLowersTheVolumeThenStartsTheNext) {
 }
 
 TEST_F(ManagerSoundTest, APausedHeadHoldsTheQueueUntilItsTimerEndsIt) {
-  Sound hello = ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
+  ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
   Sound bye   = ManagerSound::PlayNarration(Clip("Narrations/en/bye"));
   Frames(10);
   hello->Pause(true);
@@ -334,7 +357,7 @@ class MaximaFixture : public SoundFixture {
 TEST_F(MaximaFixture, MuteTwiceSilencesTheMusicAndBringsItBackLeavingTheRest) {
   Sound music = ManagerSound::PlayBackground(Clip("music"));
   Sound pop   = ManagerSound::PlaySound(Clip("pop"), true, 1, ManagerSound::FLAG_PRIORITY_HIGH, 2);
-  Sound hello = ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
+  ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
   ASSERT_FLOAT_EQ(music->volume(), 0.8f);
   ASSERT_FLOAT_EQ(pop->volume(), 0.6f);
   ASSERT_FLOAT_EQ(hello->volume(), 0.5f);
@@ -407,7 +430,7 @@ TEST_F(ManagerSoundTest, NarrationPlaysTheClipOfTheChosenLanguage) {
   EXPECT_EQ(spanish->name(), "Narrations/es/hello");
 
   // Named by the English clip, heard in Spanish: 0.75 s, not 0.5 s.
-  Sound hello = ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
+  ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
   ASSERT_TRUE(hello);
   EXPECT_EQ(NameOf(hello), "Narrations/es/hello");
   EXPECT_EQ(FramesUntilGone(hello), 45);
