@@ -20,7 +20,7 @@ class ManagerSoundTest : public SoundFixture {};
 // --- the three channels ------------------------------------------------------------------
 
 TEST_F(ManagerSoundTest, NarrationsQueueAndPlayOneAfterAnother) {
-  ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
+  Sound hello = ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
   Sound bye   = ManagerSound::PlayNarration(Clip("Narrations/en/bye"));
   ASSERT_TRUE(hello && bye);
   EXPECT_TRUE(Playing(hello));
@@ -61,7 +61,7 @@ TEST_F(ManagerSoundTest, EachNarrationIsLoggedWhenItStarts) {
 }
 
 TEST_F(ManagerSoundTest, EffectsPlayAtOnceOverANarrationAndOverEachOther) {
-  ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
+  Sound hello = ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
   Sound queued = ManagerSound::PlayNarration(Clip("Narrations/en/bye"));
   Frames(6);
   Sound pop  = ManagerSound::PlayEffect(Clip("pop"));
@@ -106,7 +106,7 @@ TEST_F(ManagerSoundTest, NewMusicReplacesTheOldAtOnceAndLoops) {
 TEST_F(ManagerSoundTest, MusicAndNarrationGoOnAcrossASceneLoad) {
   engine::SceneManager::Register("Next", [](engine::Scene&) { engine::GameObject::Create("Thing"); });
   Sound music = ManagerSound::PlayBackground(Clip("music"));
-  ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
+  Sound hello = ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
   Frames(5);
   engine::SceneManager::LoadScene("Next");
   Frames(5);
@@ -194,7 +194,7 @@ TEST_F(ManagerSoundTest, AFadedStopLowersTheVolumeThenStartsTheNext) {
 }
 
 TEST_F(ManagerSoundTest, APausedHeadHoldsTheQueueUntilItsTimerEndsIt) {
-  ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
+  Sound hello = ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
   Sound bye   = ManagerSound::PlayNarration(Clip("Narrations/en/bye"));
   Frames(10);
   hello->Pause(true);
@@ -357,7 +357,7 @@ class MaximaFixture : public SoundFixture {
 TEST_F(MaximaFixture, MuteTwiceSilencesTheMusicAndBringsItBackLeavingTheRest) {
   Sound music = ManagerSound::PlayBackground(Clip("music"));
   Sound pop   = ManagerSound::PlaySound(Clip("pop"), true, 1, ManagerSound::FLAG_PRIORITY_HIGH, 2);
-  ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
+  Sound hello = ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
   ASSERT_FLOAT_EQ(music->volume(), 0.8f);
   ASSERT_FLOAT_EQ(pop->volume(), 0.6f);
   ASSERT_FLOAT_EQ(hello->volume(), 0.5f);
@@ -430,7 +430,7 @@ TEST_F(ManagerSoundTest, NarrationPlaysTheClipOfTheChosenLanguage) {
   EXPECT_EQ(spanish->name(), "Narrations/es/hello");
 
   // Named by the English clip, heard in Spanish: 0.75 s, not 0.5 s.
-  ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
+  Sound hello = ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
   ASSERT_TRUE(hello);
   EXPECT_EQ(NameOf(hello), "Narrations/es/hello");
   EXPECT_EQ(FramesUntilGone(hello), 45);
