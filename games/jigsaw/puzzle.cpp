@@ -25,11 +25,12 @@ void Puzzle::Start() {
   for (std::size_t i = 0; i < pieces.size() && i < shapes.size(); ++i) {
     if (!picture || !shapes[i].mask) continue;
     std::shared_ptr<engine::Texture> cut = engine::MaskedCut(*picture, shapes[i].rect.x, shapes[i].rect.y, *shapes[i].mask);
-    std::shared_ptr<engine::Sprite>  art = cut ? engine::Sprite::CreateWhole(cut, {0.5f, 0.5f}, picture->pixelsPerUnit()) : nullptr;
+    std::shared_ptr<engine::Sprite>  art = cut ? engine::Sprite::CreateWhole(cut, {0.5f, 0.5f}, pictureUnits) : nullptr;
     if (engine::SpriteRenderer* board = pieces[i].Get()) board->sprite = art;
     if (layer) layer->SetPicture(int(i), art);
   }
-  if (engine::SpriteRenderer* hint = hintImage.Get()) hint->sprite = picture;
+  if (engine::SpriteRenderer* hint = hintImage.Get(); hint && picture)
+    hint->sprite = engine::Sprite::Create(picture->texture(), picture->rect(), {0.5f, 0.5f}, pictureUnits);
   SetHint(false);
   HidePieces();
   remainingPieces = int(menuItems.size());

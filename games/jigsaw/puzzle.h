@@ -49,6 +49,7 @@ class Puzzle : public engine::Component {
   engine::Handle<engine::ScrollRect>                  scroll;
   engine::Handle<engine::ParticleSystem>              ps;                   // the burst of a placed piece
   engine::Handle<engine::GameObject>                  hintMark;             // the hint button's "on" look
+  float                                               pictureUnits    = 100;  // picture pixels a world unit on the board
   int                                                 remainingPieces = 0;
   bool                                                hintEnabled     = false;
 

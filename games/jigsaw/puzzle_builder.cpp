@@ -256,7 +256,8 @@ Puzzle* BuildPuzzle(const SizeTemplate& size, Controller& controller) {
   // Built switched off: the components wake once every field is set.
   GameObject* root = GameObject::Create("Puzzle");
   root->SetActive(false);
-  auto* puzzle = root->AddComponent<Puzzle>();
+  auto* puzzle         = root->AddComponent<Puzzle>();
+  puzzle->pictureUnits = BoardLayout::kPictureUnits;
   Board(size, root, *puzzle);
 
   GameObject* panel = Canvas("PuzzleCanvas", kPanelCanvasOrder, root);

@@ -242,8 +242,8 @@ void Finish(Controller& controller, const engine::Camera& camera) {
   hosts->anchorMax = {1, 0};
   hosts->pivot     = {0.5f, 0};
   hosts->sizeDelta = {0, 300};
-  Cheer::AddHostFigure(&hosts->gameObject(), "CheerVarrow", "Varrow", {-560, -150}, 0.5f, false);
-  Cheer::AddHostFigure(&hosts->gameObject(), "CheerGandle", "Gandle", {560, -150}, 0.5f, true);
+  Cheer::AddHostFigure(&hosts->gameObject(), "CheerVarrow", "Varrow", {-500, -140}, 0.5f, false);
+  Cheer::AddHostFigure(&hosts->gameObject(), "CheerGandle", "Gandle", {500, -140}, 0.5f, true);
 
   GameObject* confetis = Confetti(camera);
   confettiArt->source  = confetis;
