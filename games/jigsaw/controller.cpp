@@ -169,6 +169,7 @@ void Controller::CheckEndGame() {
 
 engine::Routine Controller::End() {
   if (Main* main = Main::Instance()) PlayEffect(main->crowd);
+  if (doneNarration) ManagerSound::PlayNarration(doneNarration);
   SetActive(finishScreen, true);
   SetActive(confetis, true);
   co_await engine::Seconds(finishScreenTime);

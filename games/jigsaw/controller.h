@@ -47,6 +47,7 @@ class Controller : public engine::Component {
   engine::Handle<engine::GameObject>           finishScreen, confetis;
   float                                        finishScreenTime = 5;
   Clip                                         instructions;
+  Clip                                         doneNarration;    // spoken with the crowd at the end
   Clip                                         backgroundSound;  // the puzzle's music
   Clip                                         clickSound;       // play, hint and exit
   engine::Handle<DraggingPiece>                draggingPiece;

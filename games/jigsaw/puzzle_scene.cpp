@@ -140,17 +140,16 @@ void Menu(Controller& controller, const std::vector<std::shared_ptr<SizeTemplate
 
   // The sizes: a symbol over each stop of the slider.
   const float left = -330, right = 50, symbolsY = -168, sliderY = -268;
-  RectTransform* track = Place("SizeSlider", panel, {(left + right) / 2, sliderY}, {right - left + 40, 70});
-  auto* trackArt          = track->gameObject().AddComponent<engine::Image>();
-  trackArt->sprite        = engine::Resources::LoadSprite(kArt + "slider_track");
-  auto* slider            = track->gameObject().AddComponent<engine::Slider>();
-  slider->maxValue        = float(std::max<std::size_t>(sizes.size(), 1) - 1);
-  RectTransform* handle   = Place("SizeHandle", &track->gameObject(), {}, {96, 96});
-  handle->gameObject().AddComponent<engine::Image>()->sprite = engine::Resources::LoadSprite(kArt + "slider_handle");
-  handle->gameObject().GetComponent<engine::Image>()->raycastTarget = false;
-  slider->handleRect = handle;
-  // The track's ends are the first and last stops: the handle's travel is the track less its margins.
-  track->sizeDelta.x = right - left;
+  // The slider's rectangle runs from the first stop to the last; its picture reaches past both
+  // ends, and the whole height of the handle takes touches.
+  RectTransform* track = Place("SizeSlider", panel, {(left + right) / 2, sliderY}, {right - left, 96});
+  track->gameObject().AddComponent<engine::Image>()->color = {1, 1, 1, 0};
+  engine::Image* groove = Picture("Track", &track->gameObject(), kArt + "slider_track", {}, {(right - left) * 420 / 376, 70});
+  groove->preserveAspect = false;
+  auto* slider           = track->gameObject().AddComponent<engine::Slider>();
+  slider->maxValue       = float(std::max<std::size_t>(sizes.size(), 1) - 1);
+  engine::Image* knob    = Picture("SizeHandle", &track->gameObject(), kArt + "slider_handle", {}, {96, 96});
+  slider->handleRect     = &knob->rectTransform();
   slider->onValueChanged.Subscribe([owner](float v) {
     if (Controller* c = owner.Get()) c->SelectPuzzleSize(v);
   });
@@ -277,6 +276,7 @@ void BuildScene(engine::Scene&) {
   controller->clickSound       = engine::Resources::LoadClip("Sounds/clickButtonMenu");
   controller->backgroundSound  = engine::Resources::LoadClip("Music/jigsaw");
   controller->instructions     = engine::Resources::LoadClip("Narrations/br/instructionJigsaw");
+  controller->doneNarration    = engine::Resources::LoadClip("Narrations/br/jigsawDone");
   root->SetActive(true);
 }
 
