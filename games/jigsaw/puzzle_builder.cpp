@@ -151,7 +151,7 @@ void List(const SizeTemplate& size, GameObject* canvas, Puzzle& puzzle) {
   RectTransform* middle = panel->gameObject().FindDescendant("list_middle")->GetComponent<RectTransform>();
   middle->anchorMin = {0, 0};
   middle->anchorMax = {1, 1};
-  middle->sizeDelta = {0, -120};
+  middle->sizeDelta = {0, -112};  // a little under both caps, so no seam shows between them
 
   RectTransform* view = RectTransform::Create("PieceList", &panel->gameObject());
   view->anchorMin = {0, 0};

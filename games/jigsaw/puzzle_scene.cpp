@@ -164,7 +164,7 @@ void Menu(Controller& controller, const std::vector<std::shared_ptr<SizeTemplate
     controller.outlineSprites.push_back(sizes[i]->symbol);
   }
 
-  engine::Image* chosen = Picture("ChosenSize", panel, "", {172, -230}, {110, 84});
+  engine::Image* chosen = Picture("ChosenSize", panel, "", {178, -208}, {104, 78});
   if (!controller.outlineSprites.empty()) chosen->sprite = controller.outlineSprites.front();
   controller.dificultyImage = chosen;
   engine::Image* play = Picture("PuzzlePlay", panel, "UI/button_play", {330, -225}, {176, 176});

@@ -125,6 +125,15 @@ TEST_F(PuzzleHeadless, FromTheMenuEveryPieceToItsPlaceThenTheSelectionMenuAndBac
   }();
   EXPECT_EQ(ListOrder(), order) << "the seed repeats the shuffle";
 
+  // The README's example follows the same seed, so it carries the pieces in this order.
+  std::istringstream example(ReadFile(fs::path(RAILBURY_TEST_DATA) / "puzzle_seed7.script"));
+  std::vector<int>   carried;
+  for (std::string line; std::getline(example, line);)
+    if (line.rfind("press-name Piece", 0) == 0) carried.push_back(std::stoi(line.substr(16)));
+  ASSERT_FALSE(carried.empty()) << "tests/data/puzzle_seed7.script is missing";
+  carried.erase(carried.begin());  // its first press is the wrong drop
+  EXPECT_EQ(carried, order) << "tests/data/puzzle_seed7.script no longer follows seed 7's list";
+
   // Nothing goes wrong from the last piece to the way out.
   bool finishing = false;
   for (const std::string& line : LogLines()) {
