@@ -73,7 +73,11 @@ void Controller::MenuActive(bool shown) { SetActive(menuObject, shown); }
 void Controller::SelectPuzzleImage(engine::Image* image) {
   for (const auto& frame : imageMenuImages)
     if (engine::Image* f = frame.Get()) f->SetEnabled(false);
-  if (image) puzzleImage = image->sprite;
+  if (image) {
+    puzzleImage = image->sprite;
+    engine::GameObject* item = image->gameObject().parent();
+    engine::Log::Info("Puzzle: picture " + (item ? item->name() : image->gameObject().name()));
+  }
   PlayEffect(uiSelectionAudio);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/scroll_rect.h"
 #include "tests/games/jigsaw/puzzle_fixture.h"
@@ -160,6 +161,21 @@ TEST_F(PuzzleFixture, TheLastPieceShowsTheFinishScreenThenTheMenuComesBackWithou
   const std::vector<std::string> after = Warnings();
   EXPECT_EQ(after.size(), before) << after.back();
   EXPECT_EQ(ManagerMoney::Money, Main::InitialMoney) << "the puzzle earns no ticket";
+}
+
+TEST_F(PuzzleFixture, TheExitButtonLeavesThePuzzleForThePicturesAndThePictureChosenIsTheOnePlayed) {
+  Tap("PuzzlePicture3");
+  EXPECT_TRUE(Logged("Puzzle: picture PuzzlePicture3"));
+  EXPECT_EQ(Game()->puzzleImage, Game()->puzzleImages[3]);
+  Play(1);
+  auto* hint = engine::GameObject::Find("Hint")->GetComponent<engine::SpriteRenderer>();
+  EXPECT_EQ(hint->sprite->texture(), Game()->puzzleImages[3]->texture());
+  Tap("ExitButton");
+  Frames(3);
+  ASSERT_NE(Game(), nullptr);
+  EXPECT_EQ(Board(), nullptr);
+  EXPECT_TRUE(Active("SelectionMenu"));
+  EXPECT_EQ(engine::GameObject::Find("Place0"), nullptr);
 }
 
 }  // namespace
