@@ -139,7 +139,7 @@ void Menu(Controller& controller, const std::vector<std::shared_ptr<SizeTemplate
   if (!controller.puzzleImages.empty()) controller.puzzleImage = controller.puzzleImages.front();
 
   // The sizes: a symbol over each stop of the slider.
-  const float left = -330, right = 50, symbolsY = -168, sliderY = -268;
+  const float left = -330, right = 50, symbolsY = -163, sliderY = -258;
   // The slider's rectangle runs from the first stop to the last; its picture reaches past both
   // ends, and the whole height of the handle takes touches.
   RectTransform* track = Place("SizeSlider", panel, {(left + right) / 2, sliderY}, {right - left, 96});
