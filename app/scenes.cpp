@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "games/counting/counting_scene.h"
+#include "games/jigsaw/puzzle_scene.h"
 #include "games/memory/memory_scene.h"
 #include "games/painting/paint_scene.h"
 #include "games/piano/piano_scene.h"
@@ -21,6 +22,7 @@ void RegisterScenes() {
   // The games: the menu shows a button for each scene registered here.
   FindPairs::RegisterScene();
   Counting::RegisterScene();
+  Puzzle::RegisterScene();
   Paint::RegisterScene();
   Piano::RegisterScene();
 }
