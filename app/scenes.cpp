@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "games/colouring/colouring_scene.h"
 #include "games/memory/memory_scene.h"
 #include "games/painting/paint_scene.h"
 #include "level/finish_screen_scene.h"
@@ -18,6 +19,7 @@ void RegisterScenes() {
   RegisterParentalControlScene();
   // The games: the menu shows a button for each scene registered here.
   FindPairs::RegisterScene();
+  Areas::RegisterScene();
   Paint::RegisterScene();
 }
 
