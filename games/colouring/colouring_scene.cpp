@@ -16,6 +16,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -98,13 +99,18 @@ void Stars(GameObject* canvas) {
   rt->gameObject().AddComponent<ParticlesGraphic>()->source = purse;
 }
 
-// The colour buttons, Swatch0 .. on the shelf, each pressing SelectColor with its index.
+// The colour buttons, Swatch0 .. on the shelf, each pressing SelectColor with its index. The
+// row centres the buttons a picture shows.
 void ColourButtons(GameObject* canvas, Controller& game) {
   RectTransform* row = Place("Swatches", canvas, {0.5f, 0}, {0, kButtonsUp}, {kButtonPitch * kButtons, kButtonSize});
+  auto* layout                  = row->gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+  layout->spacing               = kButtonPitch - kButtonSize;
+  layout->childAlignment        = engine::Alignment::MiddleCenter;
+  layout->childForceExpandWidth = false;
+  layout->childForceExpandHeight = false;
   engine::Handle<Controller> self(&game);
   for (int i = 0; i < kButtons; ++i) {
-    const float    x  = (float(i) - (kButtons - 1) / 2.0f) * kButtonPitch;
-    RectTransform* rt = Place("Swatch" + std::to_string(i), &row->gameObject(), {0.5f, 0.5f}, {x, 0}, {kButtonSize, kButtonSize});
+    RectTransform* rt = Place("Swatch" + std::to_string(i), &row->gameObject(), {0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize});
     engine::Image* swatch = Picture(*rt, kUi + "swatch", true);
     swatch->alphaHitTestMinimumThreshold = 0.1f;  // the blob, not its square
     auto* button         = rt->gameObject().AddComponent<engine::Button>();
