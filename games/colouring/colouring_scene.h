@@ -4,7 +4,8 @@
 // beyond the picture's palette are switched off) and the picture's paintable areas Area0 ..
 // in child order. Each picture is logged as it comes in:
 //   Colouring: picture <name> areas <colour number of Area0> <of Area1> ...
-// and each coloured area as "Colouring: Area<n> coloured".
+// each chosen colour as "Colouring: colour <number> chosen" and each coloured area as
+// "Colouring: Area<n> coloured".
 #pragma once
 
 namespace engine {

@@ -166,6 +166,7 @@ void Controller::SelectColor(int i) {
   Draw* draw = currentDraw.Get();
   if (!draw || i < 0 || i >= int(draw->colors.size())) return;
   ManagerSound::PlayEffect(selectSound);
+  engine::Log::Info("Colouring: colour " + std::to_string(i + 1) + " chosen");
   const int previous = draw->selectedColor;
   if (previous >= 0 && previous < int(colorsSelection.size()))
     if (engine::GameObject* mark = colorsSelection[std::size_t(previous)].Get()) mark->SetActive(false);
