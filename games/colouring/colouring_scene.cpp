@@ -43,13 +43,13 @@ using engine::Vec2;
 constexpr int   kButtons      = 8;     // colour buttons: the largest palette
 constexpr float kButtonSize   = 104;   // canvas units
 constexpr float kButtonPitch  = 116;
-constexpr float kButtonsUp    = 74;    // the buttons' centres above the bottom edge
+constexpr float kButtonsUp    = 70;    // the buttons' centres above the bottom edge
 constexpr float kShelfHeight  = 150;
 constexpr float kShelfTop     = 134;   // where things stand on it, above the bottom edge
 constexpr float kBarFromTop   = 50;    // the bar's centre below the top edge
 const Vec2      kBarSize{480, 52};
-constexpr float kPictureTop    = 96;   // room above the picture's paper (the bar)
-constexpr float kPictureBottom = 134;  // and below it (the colour buttons)
+constexpr float kPictureTop    = 90;   // room above the picture's paper (the bar)
+constexpr float kPictureBottom = 146;  // and below it (the colour buttons)
 constexpr float kPaperMargin   = 40.0f / 800;  // the paper around the picture, of its width
 constexpr float kMarkerShare   = 0.064f;       // a number marker's diameter, of the picture's width
 constexpr float kHostRoom      = 230;           // the least room beside the paper for Pimsy
@@ -102,7 +102,7 @@ void Stars(GameObject* canvas) {
 // The colour buttons, Swatch0 .. on the shelf, each pressing SelectColor with its index. The
 // row centres the buttons a picture shows.
 void ColourButtons(GameObject* canvas, Controller& game) {
-  RectTransform* row = Place("Swatches", canvas, {0.5f, 0}, {0, kButtonsUp}, {kButtonPitch * kButtons, kButtonSize});
+  RectTransform* row = Place("Swatches", canvas, {0.5f, 0}, {0, kButtonsUp - kButtonSize / 2}, {kButtonPitch * kButtons, kButtonSize});
   auto* layout                  = row->gameObject().AddComponent<engine::HorizontalLayoutGroup>();
   layout->spacing               = kButtonPitch - kButtonSize;
   layout->childAlignment        = engine::Alignment::MiddleCenter;
