@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -23,18 +22,6 @@ namespace {
 
 using railbury_run::ReadFile;
 using railbury_run::RunResult;
-
-// What the run does after the last picture: the finish screen over the game, then the menu by
-// itself with the card.
-constexpr const char* kToTheCard =
-    "expect-log \"level_complete Colouring\" 5\n"
-    "wait 1\n"
-    "expect-scene Colouring\n"
-    "expect-log \"Train name: Pimsy\" 5\n"
-    "expect-log \"Menu post start\" 1\n"
-    "expect-scene Menu\n"
-    "wait 2\n"
-    "quit\n";
 
 class ColouringHeadless : public ::testing::Test {
  protected:
@@ -68,12 +55,11 @@ class ColouringHeadless : public ::testing::Test {
 };
 
 TEST_F(ColouringHeadless, ThreePicturesColouredByNameEarnTheTicketAndPimsysFirstCard) {
-  const std::string play = ReadFile(fs::path(RAILBURY_TESTS_DIR) / "games" / "colouring" / "data" / "colouring_seed7.script");
-  ASSERT_FALSE(play.empty()) << "the play script is missing";
-  const fs::path script = dir_ / "run.script";
-  std::ofstream(script) << play << kToTheCard;
+  const fs::path script = fs::path(RAILBURY_TESTS_DIR) / "games" / "colouring" / "data" / "colouring_seed7.script";
+  ASSERT_TRUE(fs::exists(script)) << "the play script is missing";
   log_ = dir_ / "run.log";
-  RunResult run = Railbury("--headless --seed 7 --log '" + log_.string() + "' --script '" + script.string() + "'");
+  RunResult run = Railbury("--headless --seed 7 --log '" + log_.string() + "' --screenshot-dir '" + (dir_ / "shots").string() +
+                           "' --script '" + script.string() + "'");
   ASSERT_EQ(run.code, 0) << Diagnosis(run);
 
   // Every area of every picture coloured once, each while its own colour was chosen.
