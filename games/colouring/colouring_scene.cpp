@@ -52,7 +52,7 @@ constexpr float kPictureTop    = 90;   // room above the picture's paper (the ba
 constexpr float kPictureBottom = 146;  // and below it (the colour buttons)
 constexpr float kPaperMargin   = 40.0f / 800;  // the paper around the picture, of its width
 constexpr float kMarkerShare   = 0.064f;       // a number marker's diameter, of the picture's width
-constexpr float kHostRoom      = 230;           // the least room beside the paper for Pimsy
+constexpr float kHostRoom      = 230;           // room kept beside the paper on each side, for Pimsy and the brushes
 const engine::Color kBarColor{1, 0.56f, 0.78f, 1};  // Pimsy's pink
 
 const std::string kUi = "games/colouring/ui/";
@@ -147,10 +147,9 @@ void Decorations(GameObject* canvas, Vec2 canvasSize, Vec2 paper) {
   const float room = (canvasSize.x - paper.x) / 2;
   if (room < kHostRoom) return;
   const float width = std::min(room - 40, 300.0f);
-  if (auto host = engine::Resources::LoadSprite("Trains/Stills/Pimsy")) {
-    const float h  = width * float(host->rect().h) / float(host->rect().w);
-    Picture(*Place("Host", canvas, {1, 0}, {-(room - width) / 2, kShelfTop}, {width, h}), "Trains/Stills/Pimsy");
-  }
+  RectTransform* host = Place("Host", canvas, {1, 0}, {-(room - width) / 2, kShelfTop}, {width, width});
+  if (const auto& still = Picture(*host, "Trains/Stills/Pimsy")->sprite)
+    host->sizeDelta = {width, width * float(still->rect().h) / float(still->rect().w)};
   const float jar = std::min(width * 0.6f, 170.0f);
   Picture(*Place("Brushes", canvas, {0, 0}, {(room - jar) / 2, kShelfTop}, {jar, jar * 4 / 3}), kUi + "brushes");
 }
