@@ -1,8 +1,10 @@
 #include "app/scenes.h"
 
 #include "games/colouring/colouring_scene.h"
+#include "games/counting/counting_scene.h"
 #include "games/memory/memory_scene.h"
 #include "games/painting/paint_scene.h"
+#include "games/piano/piano_scene.h"
 #include "level/finish_screen_scene.h"
 #include "localization/lenguage_scene.h"
 #include "menu/menu_scenes.h"
@@ -20,7 +22,9 @@ void RegisterScenes() {
   // The games: the menu shows a button for each scene registered here.
   FindPairs::RegisterScene();
   Areas::RegisterScene();
+  Counting::RegisterScene();
   Paint::RegisterScene();
+  Piano::RegisterScene();
 }
 
 }  // namespace railbury
