@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "games/colouring/colouring_scene.h"
 #include "games/counting/counting_scene.h"
 #include "games/jigsaw/puzzle_scene.h"
 #include "games/memory/memory_scene.h"
@@ -21,6 +22,7 @@ void RegisterScenes() {
   RegisterParentalControlScene();
   // The games: the menu shows a button for each scene registered here.
   FindPairs::RegisterScene();
+  Areas::RegisterScene();
   Counting::RegisterScene();
   Puzzle::RegisterScene();
   Paint::RegisterScene();
