@@ -38,7 +38,7 @@ std::shared_ptr<engine::AnimationClip> Frotar() {
                  Smooth({{0, -kStroke}, {kRubTime / 2, kStroke}, {kRubTime, -kStroke}}));
   clip->SetCurve("Picture", AnimatedProperty::PositionY,
                  Smooth({{0, 0}, {kRubTime / 4, -14}, {kRubTime / 2, 0}, {kRubTime * 3 / 4, -14}, {kRubTime, 0}}));
-  clip->SetCurve("Picture", AnimatedProperty::ColorA, AnimationCurve::Constant(0, 1, kRubTime));
+  clip->SetCurve("Picture", AnimatedProperty::ColorA, AnimationCurve::Constant(0, kRubTime, 1));
   clip->SetLength(kRubTime);
   clip->loop = true;
   return clip;
@@ -46,8 +46,8 @@ std::shared_ptr<engine::AnimationClip> Frotar() {
 
 std::shared_ptr<engine::AnimationClip> Stop() {
   auto clip = std::make_shared<engine::AnimationClip>("Stop");
-  clip->SetCurve("Picture", AnimatedProperty::ColorA, AnimationCurve::Constant(0, 0, 0.1f));
-  clip->SetCurve("Picture", AnimatedProperty::PositionX, AnimationCurve::Constant(0, 0, 0.1f));
+  clip->SetCurve("Picture", AnimatedProperty::ColorA, AnimationCurve::Constant(0, 0.1f, 0));
+  clip->SetCurve("Picture", AnimatedProperty::PositionX, AnimationCurve::Constant(0, 0.1f, 0));
   clip->SetLength(0.1f);
   return clip;
 }

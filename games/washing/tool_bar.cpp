@@ -51,7 +51,6 @@ std::shared_ptr<engine::AnimationClip> IdleClip() {
   Scale(*clip, "", AnimationCurve::Constant(0, 0, 1));
   clip->SetCurve("Ring", AnimatedProperty::ColorA, AnimationCurve::Constant(0, 0, 0));
   clip->SetCurve("Tick", AnimatedProperty::ColorA, AnimationCurve::Constant(0, 0, 0));
-  clip->SetCurve("Ring", AnimatedProperty::RotationZ, AnimationCurve::Constant(0, 0, 0));
   clip->SetLength(0.1f);
   return clip;
 }

@@ -116,6 +116,8 @@ TEST_F(WashingStages, EachStageShowsItsAreaToolPictureEffectsNarrationAndTheHint
     Press();
     Move(30);
     EXPECT_TRUE(hand->IsInState("Stop"));
+    EXPECT_FLOAT_EQ(hand->gameObject().FindChild("Picture")->GetComponent<engine::Image>()->color.a, 0)
+        << "and hides once the child does";
     EXPECT_TRUE(Shown(game->toolParticles[std::size_t(k)])) << "the tool's effect while rubbing";
     const engine::Vec2 finger = engine::Input::pointerPosition();
     const engine::Vec2 pivot  = picture->LocalToScreenPoint({0, 0});
