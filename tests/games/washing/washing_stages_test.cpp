@@ -186,3 +186,29 @@ TEST_F(WashingStages, ARestartBringsEveryLayerBackAndStartsAgainAtTheHose) {
 }
 
 }  // namespace
+
+namespace {
+
+class WashingLeaving : public WashingFixture {
+ protected:
+  static int Working() {
+    int n = 0;
+    for (auto& s : ManagerSound::EffectsL) n += s && s->loop ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(WashingLeaving, TheBackKeyMidRubReturnsToTheMenuAndTheToolFallsSilent) {
+  ManagerScenes::LoadScene("Menu");  // the game is opened from the menu
+  Frames(2);
+  Play();
+  Press();
+  Move(10);
+  EXPECT_EQ(Working(), 1) << "the hose sprays while the finger moves";
+  engine::Input::InjectBack();
+  Advance(1.5);
+  EXPECT_EQ(engine::SceneManager::ActiveScene()->name(), "Menu");
+  EXPECT_EQ(Working(), 0) << "no hose left running in the menu";
+}
+
+}  // namespace
