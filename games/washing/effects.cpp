@@ -24,12 +24,6 @@ const Gradient kFadeOut({}, {{0, 1}, {0.7f, 1}, {1, 0}});
 const Gradient kFadeInOut({}, {{0, 0}, {0.15f, 1}, {0.75f, 1}, {1, 0}});
 const Color    kWater{0.85f, 0.95f, 1, 1};
 
-AnimationCurve Curve(std::vector<std::pair<float, float>> keys) {
-  std::vector<engine::Keyframe> frames;
-  for (auto [t, v] : keys) frames.push_back(engine::Keyframe::Auto(t, v));
-  return AnimationCurve(std::move(frames));
-}
-
 // A switched-off emitter at a world point, playing from the moment it is shown.
 OverlayParticleSystem* Emitter(const std::string& name, GameObject& root, engine::Vec2 at, const char* art) {
   GameObject* object = GameObject::Create(name, &root);
@@ -105,7 +99,7 @@ GameObject* ToolEffect(int k, GameObject& root) {
       ps->startLifetime    = {0.8f, 1.4f};
       ps->startSpeed       = {0.3f, 0.9f};
       ps->startSize        = {0.15f, 0.42f};
-      ps->sizeOverLifetime = Curve({{0, 0.4f}, {0.3f, 1}, {1, 1.1f}});
+      ps->sizeOverLifetime = Smooth({{0, 0.4f}, {0.3f, 1}, {1, 1.1f}});
       break;
     case 2:
       ps = Patch(name, root, {0, -0.1f}, {1, 0.4f}, "fleck");
@@ -135,7 +129,7 @@ GameObject* ToolEffect(int k, GameObject& root) {
       ps->startSpeed       = {0.2f, 0.6f};
       ps->startSize        = {0.15f, 0.32f};
       ps->angularVelocity  = {-180, 180};
-      ps->sizeOverLifetime = Curve({{0, 0}, {0.4f, 1}, {1, 0}});
+      ps->sizeOverLifetime = Smooth({{0, 0}, {0.4f, 1}, {1, 0}});
       break;
   }
   return &ps->gameObject();
@@ -154,7 +148,7 @@ GameObject* StageEffect(int k, GameObject& root) {
       ps->startLifetime    = {2.5f, 3.5f};
       ps->startSpeed       = {0.05f, 0.2f};
       ps->startSize        = {0.25f, 0.55f};
-      ps->sizeOverLifetime = Curve({{0, 0.3f}, {0.3f, 1}, {1, 0.9f}});
+      ps->sizeOverLifetime = Smooth({{0, 0.3f}, {0.3f, 1}, {1, 0.9f}});
       break;
     case 4:  // a gleam drifting over the front
       ps = Patch(name, root, {train.x + 1.9f, train.y + 0.2f}, {3, 2.8f}, "sparkle");
@@ -162,7 +156,7 @@ GameObject* StageEffect(int k, GameObject& root) {
       ps->startLifetime    = {0.8f, 1.4f};
       ps->startSpeed       = {0.1f, 0.3f};
       ps->startSize        = {0.15f, 0.3f};
-      ps->sizeOverLifetime = Curve({{0, 0}, {0.5f, 1}, {1, 0}});
+      ps->sizeOverLifetime = Smooth({{0, 0}, {0.5f, 1}, {1, 0}});
       break;
     case 5:  // twinkles all over as the film comes off
       ps = Patch(name, root, train, {6.8f, 3.8f}, "sparkle");
@@ -171,7 +165,7 @@ GameObject* StageEffect(int k, GameObject& root) {
       ps->startSpeed       = 0;
       ps->startSize        = {0.2f, 0.4f};
       ps->angularVelocity  = {-90, 90};
-      ps->sizeOverLifetime = Curve({{0, 0}, {0.5f, 1}, {1, 0}});
+      ps->sizeOverLifetime = Smooth({{0, 0}, {0.5f, 1}, {1, 0}});
       break;
     default: return nullptr;  // the brush's work shows in its own flying dirt
   }
@@ -189,7 +183,7 @@ GameObject* Shine(GameObject& root) {
   ps->startSize        = {0.35f, 0.75f};
   ps->startRotation    = {0, 45};
   ps->angularVelocity  = {-60, 60};
-  ps->sizeOverLifetime = Curve({{0, 0}, {0.35f, 1}, {1, 0}});
+  ps->sizeOverLifetime = Smooth({{0, 0}, {0.35f, 1}, {1, 0}});
   return &ps->gameObject();
 }
 

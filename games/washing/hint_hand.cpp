@@ -26,12 +26,6 @@ constexpr float kRubTime  = 1.6f;  // one stroke there and back
 constexpr float kStroke   = 110;   // canvas units each side of the area's centre
 constexpr float kHandSize = 150;
 
-AnimationCurve Smooth(std::vector<std::pair<float, float>> keys) {
-  std::vector<engine::Keyframe> frames;
-  for (auto [t, v] : keys) frames.push_back(engine::Keyframe::Auto(t, v));
-  return AnimationCurve(std::move(frames));
-}
-
 std::shared_ptr<engine::AnimationClip> Frotar() {
   auto clip = std::make_shared<engine::AnimationClip>("Frotar");
   clip->SetCurve("Picture", AnimatedProperty::PositionX,

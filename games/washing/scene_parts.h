@@ -4,7 +4,10 @@
 // units, drawn in the canvas between its layers.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/animation/curve.h"
 
 #include "engine/core/math.h"
 
@@ -58,6 +61,9 @@ engine::GameObject* Shine(engine::GameObject& root);
 
 // The hint hand, with the states "Frotar" (a rub back and forth) and "Stop" (hidden).
 engine::Animator* HintHand(engine::RectTransform& parent);
+
+// A smooth curve through (time, value) keys.
+engine::AnimationCurve Smooth(const std::vector<std::pair<float, float>>& keys);
 
 // World point of a canvas point.
 inline engine::Vec2 World(engine::Vec2 canvas) { return {canvas.x / kUnitsPerWorld, canvas.y / kUnitsPerWorld}; }

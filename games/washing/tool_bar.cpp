@@ -24,12 +24,6 @@ constexpr float kSelectedScale = 1.18f;  // the working tool stands out of the b
 constexpr float kSelectTime    = 0.4f;
 constexpr float kUnselectTime  = 0.35f;
 
-AnimationCurve Smooth(std::vector<std::pair<float, float>> keys) {
-  std::vector<engine::Keyframe> frames;
-  for (auto [t, v] : keys) frames.push_back(engine::Keyframe::Auto(t, v));
-  return AnimationCurve(std::move(frames));
-}
-
 void Scale(engine::AnimationClip& clip, const char* path, const AnimationCurve& curve) {
   clip.SetCurve(path, AnimatedProperty::ScaleX, curve);
   clip.SetCurve(path, AnimatedProperty::ScaleY, curve);

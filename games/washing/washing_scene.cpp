@@ -38,6 +38,12 @@ const std::vector<Stage>& Stages() {
   return stages;
 }
 
+engine::AnimationCurve Smooth(const std::vector<std::pair<float, float>>& keys) {
+  std::vector<engine::Keyframe> frames;
+  for (auto [t, v] : keys) frames.push_back(engine::Keyframe::Auto(t, v));
+  return engine::AnimationCurve(std::move(frames));
+}
+
 }  // namespace SceneParts
 
 namespace {
