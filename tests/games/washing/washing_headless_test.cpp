@@ -2,7 +2,7 @@
 // the menu's Washing button, every stage rubbed over its WashArea with the finger lifted and put
 // back, the shining train, the finish screen and the way back. The first two completions earn
 // Varrow's two washing cards on the menu; the third earns none and offers a replay. The finish
-// logs no warning. The record the runs leave is read back with --print-record.
+// logs no warning and every stage is announced. The record the runs leave is read back with --print-record.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/app/railbury_run.h"
 
@@ -79,6 +80,17 @@ class WashingHeadless : public ::testing::Test {
     return found;
   }
 
+  // The clips the run's log says began, in order, among those named "washing...".
+  std::vector<std::string> StageNarrations() const {
+    std::istringstream       log(ReadFile(log_));
+    std::vector<std::string> clips;
+    std::string              line;
+    const std::string        mark = "Narration: washing";
+    while (std::getline(log, line))
+      if (std::size_t at = line.find(mark); at != std::string::npos) clips.push_back(line.substr(at + 11));
+    return clips;
+  }
+
   std::string Why(const RunResult& r) const {
     const std::size_t failed = r.output.rfind("Script failed");
     return failed == std::string::npos ? r.output.substr(r.output.size() > 800 ? r.output.size() - 800 : 0)
@@ -99,6 +111,9 @@ TEST_F(WashingHeadless, ThreeWashesFromTheMenuEarnVarrowsTwoCardsThenOfferARepla
   RunResult first = Complete(kCardDue, 1);
   ASSERT_EQ(first.code, 0) << Why(first);
   EXPECT_EQ(FinishWarnings(), "");
+  EXPECT_EQ(StageNarrations(), (std::vector<std::string>{"washingHose", "washingSoap", "washingBrush", "washingRinse",
+                                                         "washingPolish", "washingRub"}))
+      << "every stage is announced, in order";
   nlohmann::json record = Record();
   ASSERT_FALSE(record.is_discarded());
   EXPECT_EQ(record.value("Money", 0), 31);
