@@ -1,8 +1,9 @@
 // Washing as a child meets it, through the real binary: a fresh start, the splash, the lobby,
 // the menu's Washing button, every stage rubbed over its WashArea with the finger lifted and put
 // back, the shining train, the finish screen and the way back. The first two completions earn
-// Varrow's two washing cards on the menu; the third earns none and offers a replay. The finish
-// logs no warning and every stage is announced. The record the runs leave is read back with --print-record.
+// Varrow's two washing cards on the menu; the third earns none and offers a replay. Every stage
+// is announced, the finish logs no warning, and the record the runs leave is read back with
+// --print-record.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
