@@ -38,6 +38,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const std::vector<
     else if (arg == "--help" || arg == "-h") o.help = true;
     else if (arg == "--version") o.version = true;
     else if (arg == "--draw-every-frame") o.drawEveryFrame = true;
+    else if (arg == "--log-times") o.logTimes = true;
     else if (arg == "--data-dir") { if (!value(o.dataDir)) return r; }
     else if (arg == "--cache-dir") { if (!value(o.cacheDir)) return r; }
     else if (arg == "--pictures-dir") { if (!value(o.picturesDir)) return r; }
@@ -111,6 +112,7 @@ std::string OptionsHelp(const std::string& program, const std::vector<ExtraFlag>
     << "  --cache-dir DIR         folder of downloaded pictures (default: XDG cache folder)\n"
     << "  --pictures-dir DIR      folder where saved paintings go (default: XDG pictures folder)\n"
     << "  --log FILE              also write the log to FILE\n"
+    << "  --log-times             start every log line with the game time in seconds, [12.350]\n"
     << "  --record FILE           record this window session as a replayable script\n"
     << "  --settings FILE         read the build's settings from FILE (default: assets/settings.json)\n"
     << "  --draw-every-frame      draw every frame even when headless (benchmarks)\n";

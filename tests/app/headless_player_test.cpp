@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "tests/app/railbury_run.h"
@@ -69,6 +71,66 @@ TEST_F(HeadlessPlayer, FailedExpectationsEndTheRunNamingTheLine) {
     EXPECT_EQ(r.code, 1) << c.script << r.output;
     EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
   }
+}
+
+// From a fresh run to the menu, where the back key quits the game.
+constexpr const char* kToTheMenu =
+    "expect-log \"Splash: to the lobby\" 12\n"
+    "wait 0.8\n"
+    "tap-name PlayButton\n"
+    "expect-log \"Menu post start\" 2\n"
+    "wait 0.8\n"
+    "expect-name Memory\n";
+
+TEST_F(HeadlessPlayer, AGameThatQuitsWithLinesLeftFailsTheRun) {
+  struct Case {
+    const char* tail;
+    int         code;
+    const char* message;
+  } cases[] = {
+      {"key back\nwait 1\nexpect-scene Menu\n", 1, "run.script:8: the game quit before this line"},
+      {"key back\n", 0, nullptr},
+      {"key back\nquit\n", 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    RunResult r = Railbury("--headless --script '" + Script(std::string(kToTheMenu) + c.tail) + "'");
+    EXPECT_EQ(r.code, c.code) << c.tail << r.output;
+    EXPECT_NE(r.output.find("APPLICATION QUIT BUTTON"), std::string::npos) << "the menu's back key quit it";
+    if (c.message) {
+      EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    }
+  }
+}
+
+// A timed game's script is written from a first run's log: every line says when it was logged,
+// on the clock the script's waits count, and the narration says what was spoken.
+TEST_F(HeadlessPlayer, LogTimesStampEveryLineWithTheGameTime) {
+  const fs::path log = dir_ / "run.log";
+  RunResult r = Railbury("--headless --log-times --log '" + log.string() + "' --script '" +
+                         Script(std::string(kToTheMenu) + "quit\n") + "'");
+  ASSERT_EQ(r.code, 0) << r.output;
+  const std::regex stamped(R"(^\[(\d+\.\d{3})\] \[(info|warning)\] .+)");
+  auto check = [&](const std::string& text, const char* where) {
+    std::istringstream lines(text);
+    std::string        line;
+    double             last = 0;
+    int                count = 0;
+    while (std::getline(lines, line)) {
+      if (line.find("[info]") == std::string::npos && line.find("[warning]") == std::string::npos) continue;
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(line, m, stamped)) << where << ": " << line;
+      double t = std::stod(m[1]);
+      EXPECT_GE(t, last) << where << ": " << line;
+      last = t;
+      ++count;
+    }
+    EXPECT_GT(count, 20) << where;
+    EXPECT_GT(last, 10) << where << ": the splash alone lasts ten seconds";
+  };
+  check(r.output, "stdout");
+  std::string file = railbury_run::ReadFile(log);
+  check(file, "--log");
+  EXPECT_NE(file.find("] [info] Narration: welcomeMenu"), std::string::npos) << file;
 }
 
 TEST_F(HeadlessPlayer, MalformedLinesAreRefusedBeforeTheRun) {
