@@ -6,7 +6,7 @@ namespace Tamagochi {
 const std::vector<StepSetup>& Steps() {
   using A = ActionType;
   static const std::vector<StepSetup> steps = {
-      {"FoodStep", A::ACTION_PLACE, "food", {3.0f, 0.35f}, {1.9f, 1.3f}, Effect::Hearts, "petCarePour", "petCareBark",
+      {"FoodStep", A::ACTION_PLACE, "food", {3.0f, 0.3f}, {1.9f, 1.3f}, Effect::Hearts, "petCarePour", "petCareBark",
        "petCareFood", 0, "Dog01 Happy", "Dog01 Lick", "Dog01 Idle", 2.0f, 2.5f},
       {"MangueraStep", A::ACTION_DRAG, "hose", {0, 1.45f}, {2.8f, 2.6f}, Effect::Drops, "petCareSpray", "petCareShake",
        "petCareHose", 1, "Dog02 Wash", "", "Dog02 Idle", 0, 1.6f, 900},

@@ -43,10 +43,10 @@ using engine::Vec3;
 constexpr const char* kArt = "games/pet-care/";
 constexpr float       kArtPixelsPerUnit = 200;  // the art is drawn at twice its size on the reference screen
 
-const Vec3 kDogFeet{-0.6f, -2.3f, 0};  // the dog's origin, world units
+const Vec3 kDogFeet{-0.6f, -1.75f, 0};  // the dog's origin, world units
 const Vec3 kVarrowAt{4.7f, -1.05f, 1};
 constexpr float kVarrowScale = 0.55f;
-const Vec3 kBowlAt{2.4f, -2.0f, 0};
+const Vec3 kBowlAt{2.4f, -1.5f, 0};
 
 constexpr int kBackgroundOrder = -100;
 constexpr int kHostOrder       = -20;
@@ -105,7 +105,7 @@ void Garden(const engine::Camera& camera) {
 }
 
 void Varrow() {
-  GameObject* object = GameObject::Create("Varrow");
+  GameObject* object = GameObject::Create("Host");
   object->transform().SetLocalPosition(kVarrowAt);
   object->transform().SetLocalScale({kVarrowScale, kVarrowScale, 1});
   auto* figure         = object->AddComponent<engine::SkeletonRenderer>();
@@ -152,9 +152,9 @@ engine::ParticleSystem* Effect(GameObject* parent, Tamagochi::Effect kind) {
       break;
     case Effect::Drops:
       ps->sprite          = Art("drop");
-      ps->rateOverTime    = 40;
+      ps->rateOverTime    = 60;
       ps->gravityModifier = 0.35f;
-      ps->startSize       = {0.16f, 0.3f};
+      ps->startSize       = {0.25f, 0.42f};
       break;
     case Effect::Bubbles:
       ps->sprite          = Art("bubble");
@@ -195,7 +195,7 @@ ActionStep* Step(int index, const StepSetup& s, GameObject* root, GameObject* co
   const Vec2 ringArt = ring->sprite ? ring->sprite->worldSize() : Vec2{1.5f, 1.5f};
   const float scale  = std::min(s.targetSize.x, s.targetSize.y) / ringArt.x;
   ring->transform().SetLocalScale({scale, scale, 1});
-  ring->color = {1, 1, 1, 0.85f};
+  ring->color = {1, 1, 1, 0.7f};
   ring->gameObject().AddComponent<TargetMarker>()->baseScale = scale;
   // The collider is sized in the ring's scaled space.
   ring->gameObject().AddComponent<engine::BoxCollider2D>()->size = {s.targetSize.x / scale, s.targetSize.y / scale};
@@ -246,7 +246,7 @@ void BuildScene(engine::Scene&) {
   Picture("Bowl", nullptr, Art("bowl_empty"), kBowlAt, kBowlOrder);
   auto* full = Picture("BowlFull", nullptr, Art("bowl_full"), kBowlAt, kBowlOrder + 1);
   full->gameObject().SetActive(false);
-  auto* gift = Picture("BoneGift", nullptr, Art("tools/bone"), kDogFeet + Vec3{0, 0.25f, 0}, kGiftOrder);
+  auto* gift = Picture("BoneGift", nullptr, Art("tools/bone"), kDogFeet + Vec3{0.05f, 0.12f, 0}, kGiftOrder);
   gift->transform().SetLocalScale({0.6f, 0.6f, 1});
   gift->gameObject().SetActive(false);
 
