@@ -23,7 +23,7 @@ struct StepSetup {
   std::string  dogAnimation, dogLoop, idleDog;
   float        dogLoopTime;
   float        endWait;
-  float        dragNeeded = 0;  // reference-screen pixels; scaled with the screen
+  float        dragNeeded = 0;  // pixels of the reference screen, where a world unit is 100
   float        stayNeeded = 0;  // seconds
 };
 

@@ -171,13 +171,14 @@ engine::ParticleSystem* Effect(GameObject* parent, Tamagochi::Effect kind) {
   return ps;
 }
 
-ActionStep* Step(int index, const StepSetup& s, GameObject* root, GameObject* completion) {
+ActionStep* Step(int index, const StepSetup& s, GameObject* root, GameObject* completion, float screenPixelsPerUnit) {
   GameObject* object = GameObject::Create(s.name, root);
   auto* step        = object->AddComponent<ActionStep>();
   step->id          = index;
   step->actionType  = s.type;
   step->toolSprite  = Art("tools/" + s.tool);
-  step->dragNeeded  = s.dragNeeded * float(engine::Screen::height()) / float(engine::Screen::kReferenceHeight);
+  // Measured in the garden's units, so a rub is the same strokes over the dog on every screen.
+  step->dragNeeded  = s.dragNeeded / 100 * screenPixelsPerUnit;
   step->stayNeeded  = s.stayNeeded;
   step->soundStart  = engine::Resources::LoadClip("Sounds/" + s.soundStart);
   step->soundEnd    = engine::Resources::LoadClip("Sounds/" + s.soundEnd);
@@ -266,7 +267,7 @@ void BuildScene(engine::Scene&) {
     GameObject* completion = setups[std::size_t(i)].name == "FoodStep"   ? &full->gameObject()
                              : setups[std::size_t(i)].name == "BoneStep" ? &gift->gameObject()
                                                                          : nullptr;
-    ActionStep* step = Step(i, setups[std::size_t(i)], steps, completion);
+    ActionStep* step = Step(i, setups[std::size_t(i)], steps, completion, camera->pixelsPerUnit());
     game->actionSteps.emplace_back(step);
     game->tools.emplace_back(ToolButton(i, setups[std::size_t(i)], &bar->gameObject(), step, int(setups.size())));
     game->stepOrder.push_back(i);
