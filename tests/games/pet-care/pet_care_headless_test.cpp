@@ -58,7 +58,8 @@ TEST_F(PetCareHeadless, TheMenuLeadsToSevenStepsTheSleepingDogAndVarrowsCard) {
   const fs::path script = dir_ / "run.script";
   const fs::path log    = dir_ / "run.log";
   std::ofstream(script) << play << kAfterSleep;
-  RunResult run = Railbury("--headless --lang en --log '" + log.string() + "' --script '" + script.string() + "'");
+  RunResult run = Railbury("--headless --lang en --log '" + log.string() + "' --screenshot-dir '" + dir_.string() + "' --script '" +
+                           script.string() + "'");
   const std::string text = ReadFile(log);
   ASSERT_EQ(run.code, 0) << run.output.substr(run.output.size() > 1500 ? run.output.size() - 1500 : 0);
 

@@ -51,6 +51,23 @@ TEST_F(PetCarePlay, EverySteppedCareEndsWithTheDogAsleepAndTheFinishScreen) {
   EXPECT_EQ(Warnings(), std::vector<std::string>{}) << "a played-through game logs no warning";
 }
 
+TEST_F(PetCarePlay, WithNoStepsTheDogFallsAsleepAtOnceAndTheLevelEndsAfterItsNap) {
+  ManagerScenes::LoadScene(Tamagochi::kScene);
+  Frames(2);
+  Tamagochi::Controller* game = Game();
+  ASSERT_NE(game, nullptr);
+  game->stepOrder.clear();
+  int ends = 0;
+  auto sub = Level::OnEnd.Subscribe([&ends](Level*) { ++ends; });
+  Advance(Tamagochi::Controller::kFirstStepWait + 0.1);
+  ASSERT_NE(Active("Dog03"), nullptr);
+  EXPECT_EQ(Active("Dog03")->GetComponent<engine::SkeletonRenderer>()->state()->current(0)->name, "Dog03 Sleep");
+  EXPECT_FALSE(Logged("PetCare: step"));
+  Advance(Tamagochi::Controller::kSleepWait + 0.1);
+  EXPECT_EQ(ends, 1);
+  Level::OnEnd.Unsubscribe(sub);
+}
+
 TEST_F(PetCarePlay, ReplayBuildsTheSceneAgainFromTheStart) {
   Tamagochi::Controller* first = Play();
   ASSERT_NE(first, nullptr);

@@ -152,6 +152,12 @@ TEST_F(PetCareSteps, AHoldEndsOnTheFrameItsTimeIsReached) {
   const engine::Vec2 target = PointOf("Target");
   PressTool(5);
   MoveTo(target);
+  Advance(1);
+  Release(Away());
+  EXPECT_GT(listen->stayAmount, 0.9f);
+  PressTool(5);
+  EXPECT_FLOAT_EQ(listen->stayAmount, 0) << "a new press starts the count again";
+  MoveTo(target);
   Advance(listen->stayNeeded - 0.1);
   EXPECT_FALSE(Logged("Ended step: StethoscopeStep"));
   MoveTo(Away());
