@@ -10,7 +10,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/box_collider2d.h"
-#include "engine/input/pointer_router.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/screen.h"

@@ -140,6 +140,30 @@ TEST_F(PetCareSteps, TheHosesLoopedSoundStopsOnReleaseAndOnCompletion) {
   Release(target);
 }
 
+TEST_F(PetCareSteps, ARubsLoopedSoundStopsWhenTheFingerLiftsOverTheTarget) {
+  Tamagochi::Controller* game = Play();
+  ASSERT_NE(game, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    Complete(i);
+    Advance(Step(i)->endWait + 0.05);
+  }
+  ASSERT_TRUE(Logged("PetCare: step 2 SoapStep rub"));
+  auto squish = [] {
+    int n = 0;
+    for (auto& s : ManagerSound::EffectsL)
+      if (s && s->clip && s->clip->name().find("petCareSquish") != std::string::npos && s->loop) ++n;
+    return n;
+  };
+  const engine::Vec2 target = PointOf("Target");
+  PressTool(2);
+  MoveTo(target);
+  EXPECT_EQ(squish(), 1) << "the soap sounds while it is on the puppy";
+  MoveTo(target + engine::Vec2{80, 0});
+  Release(target + engine::Vec2{80, 0});
+  EXPECT_EQ(squish(), 0) << "a lifted finger leaves the target";
+  EXPECT_FALSE(Step(2)->insideTarget);
+}
+
 TEST_F(PetCareSteps, AHoldEndsOnTheFrameItsTimeIsReached) {
   Tamagochi::Controller* game = Play();
   ASSERT_NE(game, nullptr);
