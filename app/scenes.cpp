@@ -5,6 +5,7 @@
 #include "games/jigsaw/puzzle_scene.h"
 #include "games/memory/memory_scene.h"
 #include "games/painting/paint_scene.h"
+#include "games/pet-care/tamagochi_scene.h"
 #include "games/piano/piano_scene.h"
 #include "games/washing/washing_scene.h"
 #include "level/finish_screen_scene.h"
@@ -27,6 +28,7 @@ void RegisterScenes() {
   Counting::RegisterScene();
   Puzzle::RegisterScene();
   Paint::RegisterScene();
+  Tamagochi::RegisterScene();
   Piano::RegisterScene();
   Washing::RegisterScene();
 }
