@@ -31,6 +31,7 @@
 #include "sound/manager_sound.h"
 #include "sound/manager_sound_source.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/level/finish_screen_watch.h"
 
 // A game that finishes by itself endAfter seconds after it starts.
 class StandInGame : public Level {
@@ -86,7 +87,9 @@ class MenuFixture : public EngineFixture {
     ResetStatics();
     RegisterRoadScenes();
   }
+  void AfterFrame() override { finishWatch_.Observe(); }
   void TearDown() override {
+    finishWatch_.ExpectNone();
     ResetStatics();
     EngineFixture::TearDown();
   }
@@ -166,6 +169,7 @@ class MenuFixture : public EngineFixture {
     return -1;
   }
 
-  int width_  = 1334;
-  int height_ = 750;
+  int               width_  = 1334;
+  int               height_ = 750;
+  FinishScreenWatch finishWatch_;
 };
