@@ -142,6 +142,7 @@ void Desplegable::CallbackSound() {
 }
 
 void Desplegable::CallbackLenguage() { ClickLenguage.Raise(this); }
+void Desplegable::CallbackPrivacy() { ClickPrivacy.Raise(this); }
 
 void Desplegable::CallbackReturn() {
   inGame = false;

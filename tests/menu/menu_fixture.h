@@ -30,6 +30,7 @@
 #include "player/manager_user.h"
 #include "sound/manager_sound.h"
 #include "sound/manager_sound_source.h"
+#include "promo/privacy_statement.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/level/finish_screen_watch.h"
 
@@ -61,6 +62,7 @@ inline void RegisterRoadScenes(std::optional<std::vector<std::string>> games = s
   RegisterFinishScreenScene();
   Menu::RegisterLenguageScene();
   RegisterParentalControlScene();
+  RegisterPrivacyScene();
   for (const Menu::Activity& a : Menu::Activities::All()) {
     std::string scene(a.scene);
     if (games && std::find(games->begin(), games->end(), scene) == games->end()) continue;
