@@ -1,7 +1,9 @@
 #include "app/scenes.h"
 
+#include "games/counting/counting_scene.h"
 #include "games/memory/memory_scene.h"
 #include "games/painting/paint_scene.h"
+#include "games/piano/piano_scene.h"
 #include "level/finish_screen_scene.h"
 #include "localization/lenguage_scene.h"
 #include "menu/menu_scenes.h"
@@ -20,7 +22,9 @@ void RegisterScenes() {
   RegisterPrivacyScene();
   // The games: the menu shows a button for each scene registered here.
   FindPairs::RegisterScene();
+  Counting::RegisterScene();
   Paint::RegisterScene();
+  Piano::RegisterScene();
 }
 
 }  // namespace railbury

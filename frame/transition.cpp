@@ -11,23 +11,39 @@ void Transition::OnAwakeCallback() {
   fadeColor1        = {fadeColor.r, fadeColor.g, fadeColor.b, 0};
 }
 
-void Transition::GoToScene(const std::string& scene) {
-  if (changing_) {
-    engine::Log::Warning("Transition: GoToScene " + scene + " ignored, a change is under way");
-    return;
-  }
+bool Transition::GoToScene(const std::string& scene) {
   // An unknown scene would leave the screen covered for good, waiting on a load that never comes.
   if (!engine::SceneManager::Exists(scene)) {
     engine::Log::Warning("Transition: no scene named " + scene);
-    return;
+    return false;
   }
+  if (changing_) {
+    if (!loadStarted_) {
+      if (scene != target_) engine::Log::Info("Transition: GoToScene " + scene + " replaces " + target_);
+      target_ = scene;
+    } else {
+      engine::Log::Info("Transition: GoToScene " + scene + " waits for the change to " + target_);
+      pending_ = scene;
+    }
+    return true;
+  }
+  target_ = scene;
+  Begin();
+  return true;
+}
+
+void Transition::Begin() {
   Fade* fade = Fade::Instance();
   engine::Log::Info("Transition: GoToScene pre");
-  changing_ = true;
+  changing_    = true;
+  loadStarted_ = false;
   engine::Handle<Transition> self(this);
-  auto load = [self, scene] {
+  auto load = [self] {
+    Transition* t = self.Get();
+    if (!t) return;
     engine::Log::Info("Transition: GoToScene FADE");
-    SceneOperation op = ManagerScenes::LoadScene(scene);
+    t->loadStarted_  = true;
+    SceneOperation op = ManagerScenes::LoadScene(t->target_);
     op.OnCompleted([self](const SceneOperation& done) {
       if (Transition* t = self.Get()) t->LoadSceneFadeCompleted(done);
     });
@@ -40,8 +56,22 @@ void Transition::GoToScene(const std::string& scene) {
 void Transition::LoadSceneFadeCompleted(const SceneOperation&) {
   engine::Handle<Transition> self(this);
   auto uncovered = [self] {
-    if (Transition* t = self.Get()) t->changing_ = false;
+    if (Transition* t = self.Get()) t->Uncovered();
   };
   if (Fade* fade = Fade::Instance()) fade->FadeBack(fadeColor, fadeColor1, 0.3f, uncovered);
   else uncovered();
+}
+
+void Transition::Uncovered() {
+  changing_    = false;
+  loadStarted_ = false;
+  std::string next;
+  next.swap(pending_);
+  if (next.empty()) return;
+  if (next == target_) {
+    engine::Log::Info("Transition: " + next + " is already here");
+    return;
+  }
+  target_ = next;
+  Begin();
 }

@@ -16,9 +16,12 @@ class Transition : public Singleton<Transition> {
   engine::Color fadeColor1;             // fadeColor with alpha 0: uncovered
   bool          canUseTransitions = false;
 
-  // Changes to the named scene; returns at once, the change completes over the next frames. A
-  // request while a change is under way is ignored, so a double tap loads one scene.
-  void GoToScene(const std::string& scene);
+  // Changes to the named scene; returns at once, the change completes over the next frames.
+  // A request while the screen is still covering replaces the scene to load; one made after the
+  // load, while uncovering, is carried out once the screen is uncovered. Either way the latest
+  // request wins, and one naming the scene just loaded is dropped, so a double tap loads once.
+  // False when nothing will change (an unknown scene): the caller must not act as if it did.
+  bool GoToScene(const std::string& scene);
   // Uncovers the screen; attached to the load by GoToScene.
   void LoadSceneFadeCompleted(const SceneOperation& ao);
 
@@ -28,5 +31,11 @@ class Transition : public Singleton<Transition> {
   void OnAwakeCallback() override;
 
  private:
-  bool changing_ = false;
+  void Begin();
+  void Uncovered();
+
+  bool        changing_    = false;
+  bool        loadStarted_ = false;  // the load of target_ is under way or done; uncovering
+  std::string target_;               // the scene this change loads
+  std::string pending_;              // asked for while uncovering; empty when none
 };

@@ -34,9 +34,11 @@ void SetAll(const std::vector<Object>& objects, bool active) {
 }
 
 // A covered scene change; straight away when there is no Transition (headless tests of the menu).
-void GoToScene(const std::string& scene) {
-  if (Transition* t = Transition::Instance()) t->GoToScene(scene);
-  else ManagerScenes::LoadScene(scene);
+// False when no change will come of it.
+bool GoToScene(const std::string& scene) {
+  if (Transition* t = Transition::Instance()) return t->GoToScene(scene);
+  ManagerScenes::LoadScene(scene);
+  return true;
 }
 
 void SetSize(engine::GameObject& object, engine::Vec2 size) {
@@ -145,6 +147,8 @@ void Desplegable::CallbackLenguage() { ClickLenguage.Raise(this); }
 void Desplegable::CallbackPrivacy() { ClickPrivacy.Raise(this); }
 
 void Desplegable::CallbackReturn() {
+  // Leave the game as it is (its sound, its layout) unless the menu really is coming.
+  if (!GoToScene("Menu")) return;
   inGame = false;
   Collapse();
   Return(false);
@@ -152,7 +156,6 @@ void Desplegable::CallbackReturn() {
   ManagerSound::StopType(ManagerSound::TYPE_NARRATION, 1);
   ManagerSound::StopType(ManagerSound::TYPE_EFFECT, 1);
   ManagerSound::StopType(ManagerSound::TYPE_BACKGROUND, 1);
-  GoToScene("Menu");
 }
 
 // The row is folded at once. Flights still under way stop, or an unfolding one would leave its

@@ -11,8 +11,8 @@ class Dict {
   // Code to display name, for every code of Main::Languages.
   static inline const std::map<std::string, std::string, std::less<>> lenguages{
       {"br", "BRITISH ENGLISH"}, {"es", "ESPAÑOL"},   {"en", "AMERICAN ENGLISH"}, {"it", "ITALIANO"},
-      {"de", "DEUTSH"},          {"fr", "FRANÇAIS"},  {"ru", "русский"},          {"pt", "PORTUGUÊS"},
-      {"la", "ESPAÑOL LATINO"},  {"pl", "POLSKIE"},
+      {"de", "DEUTSCH"},         {"fr", "FRANÇAIS"},  {"ru", "русский"},          {"pt", "PORTUGUÊS"},
+      {"la", "ESPAÑOL LATINO"},  {"pl", "POLSKI"},
   };
 
   // The display name of code, or "Missing" for a code not in the table.

@@ -13,12 +13,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/main.h"
+#include "frame/transition.h"
 #include "frame/utils.h"
 #include "level/desplegable.h"
 #include "localization/lenguage.h"
 #include "menu/activities.h"
+#include "menu/card_menu.h"
 #include "player/manager_user.h"
 #include "player/wallet.h"
+#include "promo/more_apps_button.h"
 #include "promo/parental_control.h"
 #include "sound/manager_sound.h"
 
@@ -46,16 +49,45 @@ void Controller::Start() {
 void Controller::Update() {
   if (!engine::Input::backPressed()) return;
   if (ManagerAds::advertShowing) return;  // the advert takes the key: it closes, the game stays
+  // The child has already chosen where to go; quitting under the cover would lose that.
+  if (Transition* t = Transition::Instance(); t && t->changing()) return;
+  if (CloseTopOverlay()) return;
+  Log::Info("APPLICATION QUIT BUTTON");
+  engine::Device::Quit();
+}
+
+bool Controller::CloseTopOverlay() {
+  auto shown = [](const engine::Handle<engine::GameObject>& o) { return o && o->activeInHierarchy(); };
+  // In the order the canvases stack: the gate, the language panel, the menu's overlay (the award
+  // over the album), then the more-apps canvas (the banner over the panel).
   if (ParentalControl* gate = ParentalControl::instance()) {
     gate->CallbackClose();
-    return;
+    return true;
   }
   if (Lenguage* panel = Lenguage::instance.Get()) {
     panel->Close();
-    return;
+    return true;
   }
-  Log::Info("APPLICATION QUIT BUTTON");
-  engine::Device::Quit();
+  if (shown(rewardObject)) {
+    Log::Info("Menu: back key closes the card award");
+    rewardObject->SetActive(false);  // the card is already in the record
+    return true;
+  }
+  if (CardMenu* pages = album.Get(); pages && shown(pages->show)) {
+    pages->CloseMenu();
+    return true;
+  }
+  if (MoreAppsButton* more = moreApps.Get()) {
+    if (shown(more->bannerObject)) {
+      more->CloseBanner();
+      return true;
+    }
+    if (shown(more->moreAppsPanel)) {
+      more->ClosePanel();
+      return true;
+    }
+  }
+  return false;
 }
 
 void Controller::UpdateTickets() {

@@ -1,8 +1,9 @@
 // The main menu's controller. Each time the menu opens it stops the narration, starts its music,
 // speaks its welcome the first time a player record ever opens it, awards the card a finished
 // game has earned (or asks the ad manager for its menu offers at once), shows the drop-down menu
-// and the ticket count. The back key closes the language panel when it is open and otherwise
-// quits the application.
+// and the ticket count. The back key closes the topmost thing over the menu (the parental gate,
+// the language panel, the card award, the album, the banner, the more-apps panel) and quits the
+// application only from the bare menu; during a scene change it does nothing.
 //
 // The award request is set by Main when a game is finished for the first or second time; the
 // menu consumes it when it next starts. The award shows the card flying in with stars, then
@@ -27,7 +28,11 @@ class Image;
 class Text;
 }  // namespace engine
 
+class MoreAppsButton;
+
 namespace Menu {
+
+class CardMenu;
 
 class Controller : public engine::Component {
   ENGINE_COMPONENT(Controller)
@@ -50,6 +55,8 @@ class Controller : public engine::Component {
   engine::Handle<engine::Animator>   animator;        // the award's; its object's child 1 is the card
   std::string                        rewardAnimShow          = "Show";
   float                              rewardAniamtionDuration = 2.1f;  // real seconds the award shows
+  engine::Handle<CardMenu>           album;                           // the album pages
+  engine::Handle<MoreAppsButton>     moreApps;                        // the more-apps panel and banner
 
   // Shows the player's ticket count.
   void UpdateTickets();
@@ -72,6 +79,8 @@ class Controller : public engine::Component {
 
  private:
   void DirectGame(const std::string& scene);
+  // Closes what lies over the bare menu, the topmost first; false when nothing did.
+  bool CloseTopOverlay();
 };
 
 }  // namespace Menu

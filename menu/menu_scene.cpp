@@ -224,12 +224,14 @@ void BuildMenu(engine::Scene&) {
   engine::Canvas* overlayCanvas = Canvas("MenuOverlay", kOverlayOrder);
   GameObject*     overlay       = &overlayCanvas->gameObject();
   Menu::CardMenu* album         = MenuParts::BuildAlbum(overlay);
+  controller->album             = album;
   std::array<Vec2, 3> hosts     = AlbumButtons(root, l, *album);
   MenuParts::BuildAward(overlay, l.canvas, *controller, hosts);
   StarWallet(overlay);
 
   MoreAppsButton* more = BuildMoreApps();
   if (ads) ads->moreApps = more;
+  controller->moreApps = more;
 }
 
 }  // namespace MenuScenes

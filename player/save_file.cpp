@@ -105,6 +105,11 @@ bool SaveFile::Write(const Path& file, std::span<const std::uint8_t> bytes, std:
 }
 
 UserDocument::Decoded SaveFile::Read(const Path& file) {
+  // A record is a few hundred bytes; a file far larger is not one, and is not read into memory.
+  constexpr std::uintmax_t kMaxRecordBytes = 1 << 20;
+  std::error_code ec;
+  if (std::uintmax_t size = fs::file_size(file, ec); !ec && size > kMaxRecordBytes)
+    return {std::nullopt, "not a player record (" + std::to_string(size) + " bytes)"};
   std::ifstream in(file, std::ios::binary);
   if (!in) return {std::nullopt, "cannot open " + file.string()};
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

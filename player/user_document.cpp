@@ -1,11 +1,61 @@
 #include "player/user_document.h"
 
+#include <exception>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 namespace {
 
 using nlohmann::json;
+
+// A record nests four levels at most; anything deeper is not ours.
+constexpr int kMaxDepth = 8;
+
+// A first pass over outside bytes that builds nothing: it refuses nesting deeper than kMaxDepth
+// (the decoder recurses once a level) and lengths the bytes cannot hold (each element takes at
+// least one byte), both before the decoder would act on them.
+class BoundsCheck : public nlohmann::json_sax<json> {
+ public:
+  explicit BoundsCheck(std::size_t bytes) : bytes_(bytes) {}
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool start_object(std::size_t elements) override { return Open(elements, 2, "a map"); }
+  bool start_array(std::size_t elements) override { return Open(elements, 1, "a list"); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+  const std::string& refusal() const { return refusal_; }
+
+ private:
+  bool Open(std::size_t elements, std::size_t perElement, const char* what) {
+    if (++depth_ > kMaxDepth) return Refuse("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    constexpr std::size_t unknown = static_cast<std::size_t>(-1);  // an indefinite length
+    if (elements != unknown && elements > bytes_ / perElement)
+      return Refuse(std::string(what) + " of " + std::to_string(elements) + " entries in " +
+                    std::to_string(bytes_) + " bytes");
+    return true;
+  }
+  bool Close() {
+    --depth_;
+    return true;
+  }
+  bool Refuse(const std::string& why) {
+    refusal_ = why;
+    return false;
+  }
+
+  std::size_t bytes_;
+  int         depth_ = 0;
+  std::string refusal_;
+};
 
 // Written in the record's field order, so the printed record reads like the struct.
 nlohmann::ordered_json ToJson(const User& u) {
@@ -89,7 +139,19 @@ std::vector<std::uint8_t> UserDocument::Encode(const User& user) {
 
 UserDocument::Decoded UserDocument::Decode(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return {std::nullopt, "the file is empty"};
-  json doc = json::from_cbor(bytes.begin(), bytes.end(), /*strict=*/true, /*allow_exceptions=*/false);
+  json doc;
+  try {
+    BoundsCheck bounds(bytes.size());
+    if (!json::sax_parse(bytes.begin(), bytes.end(), &bounds, json::input_format_t::cbor, /*strict=*/true)) {
+      if (!bounds.refusal().empty()) return {std::nullopt, "not a player record (" + bounds.refusal() + ")"};
+      return {std::nullopt, "not a CBOR document (damaged or cut short)"};
+    }
+    doc = json::from_cbor(bytes.begin(), bytes.end(), /*strict=*/true, /*allow_exceptions=*/false);
+  } catch (const std::exception& e) {
+    // The decoder throws a few of its errors whatever it is told; outside bytes must never end
+    // the game.
+    return {std::nullopt, std::string("not a CBOR document (") + e.what() + ")"};
+  }
   if (doc.is_discarded()) return {std::nullopt, "not a CBOR document (damaged or cut short)"};
   if (!doc.is_object()) return {std::nullopt, "not a player record (no named fields)"};
 

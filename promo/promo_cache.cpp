@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -25,11 +26,17 @@ bool PromoCache::Exists(const std::string& folder, const std::string& name) {
 
 std::shared_ptr<engine::Sprite> PromoCache::Load(const std::string& folder, const std::string& name) {
   if (!IsPlainName(name)) return nullptr;
-  fs::path path    = fs::path(folder) / name;
-  auto     texture = engine::Texture::LoadFile(path.string());
+  fs::path path = fs::path(folder) / name;
+  // Checked as a download is: a cached file was once outside bytes too.
+  std::error_code ec;
+  std::shared_ptr<engine::Texture> texture;
+  if (std::uintmax_t size = fs::file_size(path, ec); !ec && size <= kLargestFile) {
+    std::ifstream in(path, std::ios::binary);
+    std::string   bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    texture = engine::HttpClient::DecodeImage(bytes);
+  }
   if (!texture) {
-    engine::Log::Warning("More apps: the cached file " + path.string() + " is not a picture; removed");
-    std::error_code ec;
+    engine::Log::Warning("More apps: the cached file " + path.string() + " is not a picture we show; removed");
     fs::remove(path, ec);
     return nullptr;
   }

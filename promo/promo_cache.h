@@ -2,6 +2,7 @@
 // catalogue ids and holding the downloaded bytes unchanged. A cached file is used whenever it
 // exists; only plain names ever become files, so no catalogue reaches outside the folder.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,11 +12,15 @@ class Sprite;
 
 class PromoCache {
  public:
+  static constexpr std::uintmax_t kLargestFile = 8 << 20;  // no banner or icon is larger
+
+
   // Not empty, not "." or "..", and free of path and drive separators and control characters.
   static bool IsPlainName(const std::string& id);
   static bool Exists(const std::string& folder, const std::string& name);
-  // The cached picture. A file that is no picture is a warning and is removed (so it is fetched
-  // again), and the result is null.
+  // The cached picture. A file that is no picture, or one larger than a banner or icon needs
+  // (by its size on disk or the size its header declares), is a warning and is removed (so it is
+  // fetched again), and the result is null.
   static std::shared_ptr<engine::Sprite> Load(const std::string& folder, const std::string& name);
   // Downloaded bytes as a picture; null when they are none.
   static std::shared_ptr<engine::Sprite> Decode(const std::string& bytes);

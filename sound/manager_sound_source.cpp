@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "frame/utils.h"
 
@@ -44,6 +45,8 @@ bool ManagerSoundSource::isPlaying() const {
 void ManagerSoundSource::Play() {
   paused = false;
   if (auto* s = source.Get()) s->Play();
+  // Tests and scripts see what was spoken, and when.
+  if (reference == &ManagerSound::NarrationsL && clip) engine::Log::Info("Narration: " + ManagerSound::ClipName(*clip));
   if (loop) return;
   // A sound played again starts its length afresh.
   if (timer_) StopRoutine(timer_);

@@ -3,6 +3,7 @@
 #   *.svg                 -> PNG at the SVG's own size (rsvg-convert)
 #   narration/lines.json  -> Narrations/<code>/<clip>.ogg, spoken by espeak-ng
 #   music/<name>.tune     -> Music/<name>.ogg, a seamless loop (railbury_tune, fluidsynth)
+#   other/<name>.tune     -> other/<name>.ogg, a one-shot sound (railbury_tune, fluidsynth)
 #   sounds/<name>.sox     -> Sounds/<name>.ogg, from a sox recipe
 #   *.md                  -> skipped; anything else is copied (music/ and sounds/ into Music/, Sounds/)
 
@@ -195,6 +196,13 @@ function(railbury_cook_tree target src_dir out_dir)
         COMMAND ${RAILBURY_COOK_DIR}/cook_music.sh $<TARGET_FILE:railbury_tune> ${src} ${out} ${RAILBURY_SOUNDFONT}
         DEPENDS ${src} railbury_tune ${RAILBURY_COOK_DIR}/cook_music.sh
         COMMENT "Playing ${rel}" VERBATIM)
+    elseif(rel MATCHES "^(.+)\\.tune$")
+      # A tune outside music/ is a one-shot sound (a key's note, a jingle), not a loop.
+      set(out ${out_dir}/${CMAKE_MATCH_1}.ogg)
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${RAILBURY_COOK_DIR}/cook_music.sh $<TARGET_FILE:railbury_tune> ${src} ${out} ${RAILBURY_SOUNDFONT} once
+        DEPENDS ${src} railbury_tune ${RAILBURY_COOK_DIR}/cook_music.sh
+        COMMENT "Playing ${rel} once" VERBATIM)
     elseif(rel MATCHES "^sounds/([^/]+)\\.sox$")
       set(out ${out_dir}/Sounds/${CMAKE_MATCH_1}.ogg)
       add_custom_command(OUTPUT ${out}

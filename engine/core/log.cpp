@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/core/time.h"
+
 namespace engine {
 namespace {
 
@@ -11,6 +13,7 @@ struct LogState {
   std::vector<LogLine> lines;
   std::ofstream        file;
   bool                 echo = true;
+  bool                 times = false;
 };
 
 LogState& State() {
@@ -20,7 +23,12 @@ LogState& State() {
 
 void Write(LogLevel level, std::string_view text) {
   LogState& s = State();
-  const char* tag = level == LogLevel::Info ? "[info] " : "[warning] ";
+  std::string tag = level == LogLevel::Info ? "[info] " : "[warning] ";
+  if (s.times) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "[%.3f] ", Time::unscaledTime());
+    tag = stamp + tag;
+  }
   if (s.echo) {
     std::cout << tag << text << '\n';
     std::cout.flush();
@@ -50,6 +58,7 @@ bool Log::OpenFile(const std::string& path) {
 
 void Log::CloseFile() { State().file.close(); }
 void Log::SetEcho(bool toStdout) { State().echo = toStdout; }
+void Log::SetTimes(bool on) { State().times = on; }
 const std::vector<LogLine>& Log::Lines() { return State().lines; }
 void Log::Clear() { State().lines.clear(); }
 

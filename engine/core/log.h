@@ -1,5 +1,7 @@
 // Two-level log (information, warning) to stdout and, when opened, a log file.
-// Lines are also kept in memory so the headless player can wait for them.
+// Lines are also kept in memory so the headless player can wait for them. With times on, each
+// line written out starts with the seconds since the start on the clock script waits count,
+// "[12.350] ", so a script for a timed game can be written from a first run's log.
 #pragma once
 #include <string>
 #include <string_view>
@@ -22,6 +24,7 @@ class Log {
   static bool OpenFile(const std::string& path);  // false (and a warning) when it cannot be written
   static void CloseFile();
   static void SetEcho(bool toStdout);             // tests keep stdout quiet
+  static void SetTimes(bool on);
   static const std::vector<LogLine>& Lines();     // every line since start or Clear()
   static void Clear();
 };

@@ -100,6 +100,7 @@ bool Application::Start(const AppInfo& info, const Options& options) {
   if (!options.logFile.empty()) Log::OpenFile(options.logFile);
   if (options.seed) Random::Seed(*options.seed);
   Time::Reset();
+  Log::SetTimes(options.logTimes);
 
   Folders::Init(info.id, options.dataDir, options.cacheDir, options.picturesDir);
   Device::Init(info.id, options.lang, options.headless);
@@ -150,6 +151,9 @@ void Application::Step() {
   Routines::ResumeEndOfFrame();
   Input::EndFrame();
   World::FlushDestroyed();
+  // The game quit (the menu's back key) with script lines still to come: the checks they hold
+  // never ran, so the run must not pass.
+  if (gApp.quit && gApp.scripted && !gApp.script.finished() && gApp.script.CutShort()) gApp.exitCode = 1;
   if (gApp.options.maxSeconds >= 0 && Time::unscaledTime() + 1e-9 >= gApp.options.maxSeconds) Quit(0);
 }
 
@@ -174,6 +178,7 @@ void Application::Shutdown() {
   Audio::Shutdown();
   Renderer::Shutdown();
   Log::CloseFile();
+  Log::SetTimes(false);
   gApp.started = false;
 }
 

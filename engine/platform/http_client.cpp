@@ -9,11 +9,13 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/render/image_header.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -31,7 +33,9 @@ struct HttpRequest::State {
   bool         done = false;
 
   // The worker's, until handed over.
-  HttpResponse incoming;
+  HttpResponse               incoming;
+  std::vector<std::uint32_t> pixels;  // options.picture: ARGB rows, top first
+  int                        pixelsWide = 0, pixelsHigh = 0;
   bool         tooLarge = false;
   char         errorBuffer[CURL_ERROR_SIZE] = {};
 };
@@ -39,8 +43,6 @@ struct HttpRequest::State {
 namespace {
 
 using State = HttpRequest::State;
-
-constexpr int kLargestImageSide = 8192;  // a bigger picture is refused rather than decoded
 
 struct Client {
   std::mutex                          mutex;
@@ -133,6 +135,57 @@ void FinishTransfer(State& state, CURL* easy, CURLcode result) {
   if (!r.ok) r.body.clear();
 }
 
+// Decodes a PNG or JPEG into ARGB rows, top first, after checking the size its header declares.
+// Safe on any thread. False with the reason in error.
+bool DecodePixels(const std::string& bytes, int largestSide, std::vector<std::uint32_t>& pixels, int& wide, int& high,
+                  std::string& error) {
+  std::optional<ImageSize> declared = ReadImageSize(bytes);
+  if (!declared) {
+    error = "not a PNG or JPEG picture";
+    return false;
+  }
+  if (declared->width > largestSide || declared->height > largestSide) {
+    error = "a picture of " + std::to_string(declared->width) + " x " + std::to_string(declared->height) +
+            " pixels is larger than " + std::to_string(largestSide) + " x " + std::to_string(largestSide);
+    return false;
+  }
+  SDL_RWops*   rw     = SDL_RWFromConstMem(bytes.data(), int(std::min<std::size_t>(bytes.size(), INT32_MAX)));
+  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!loaded) {
+    error = "the picture cannot be decoded";
+    return false;
+  }
+  bool ok = false;
+  // The header was checked; a decoder that still made something else is not trusted either.
+  if (loaded->w == declared->width && loaded->h == declared->height) {
+    if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {
+      wide = argb->w;
+      high = argb->h;
+      pixels.resize(std::size_t(wide) * std::size_t(high));
+      SDL_LockSurface(argb);
+      for (int row = 0; row < high; ++row)
+        std::memcpy(pixels.data() + std::size_t(row) * std::size_t(wide),
+                    static_cast<const char*>(argb->pixels) + std::ptrdiff_t(row) * argb->pitch, std::size_t(wide) * 4);
+      SDL_UnlockSurface(argb);
+      SDL_FreeSurface(argb);
+      ok = true;
+    }
+  }
+  SDL_FreeSurface(loaded);
+  if (!ok) error = "the picture cannot be decoded";
+  return ok;
+}
+
+std::shared_ptr<Texture> ToTexture(const std::vector<std::uint32_t>& pixels, int wide, int high) {
+  std::shared_ptr<Texture> texture = Texture::Create(wide, high);
+  if (!texture) return nullptr;
+  PixelSpan out = texture->pixels();
+  for (int row = 0; row < high; ++row)  // texture rows run bottom first
+    std::memcpy(out.row(high - 1 - row), pixels.data() + std::size_t(row) * std::size_t(wide), std::size_t(wide) * 4);
+  texture->MarkDirty(texture->bounds());
+  return texture;
+}
+
 void Finished(std::shared_ptr<State> state) {
   std::lock_guard lock(gClient.mutex);
   gClient.finished.push_back(std::move(state));
@@ -173,6 +226,10 @@ void WorkerLoop(CURLM* multi) {
       // The transfer points into the state (body, error buffer): gone before it is handed over.
       curl_multi_remove_handle(multi, easy);
       curl_easy_cleanup(easy);
+      if (state && state->options.picture && state->incoming.ok &&
+          !DecodePixels(state->incoming.body, state->options.largestPictureSide, state->pixels, state->pixelsWide,
+                        state->pixelsHigh, state->incoming.pictureError))
+        state->pixels.clear();
       if (state) Finished(std::move(state));
     }
     curl_multi_poll(multi, nullptr, 0, 200, nullptr);  // Get and Shutdown wake it sooner
@@ -244,7 +301,11 @@ void HttpClient::DeliverCompleted() {
   for (auto& state : ready) {
     if (gClient.inFlight) --gClient.inFlight;
     state->response = std::move(state->incoming);
-    state->done     = true;
+    if (!state->pixels.empty()) {
+      state->response.picture = ToTexture(state->pixels, state->pixelsWide, state->pixelsHigh);
+      state->pixels           = {};
+    }
+    state->done = true;
     if (!state->response.ok && !state->refused) Log::Warning("HTTP: GET " + state->url + " failed: " + state->response.error);
     if (state->callback) {
       auto callback = std::move(state->callback);
@@ -271,32 +332,15 @@ void HttpClient::Shutdown() {
   gClient.inFlight = 0;
 }
 
-std::shared_ptr<Texture> HttpClient::DecodeImage(const std::string& bytes) {
-  if (bytes.empty()) return nullptr;
-  SDL_RWops*   rw     = SDL_RWFromConstMem(bytes.data(), int(std::min<std::size_t>(bytes.size(), INT32_MAX)));
-  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!loaded) return nullptr;
-  std::shared_ptr<Texture> texture;
-  if (loaded->w <= kLargestImageSide && loaded->h <= kLargestImageSide) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb && (texture = Texture::Create(argb->w, argb->h))) {
-      PixelSpan out = texture->pixels();
-      SDL_LockSurface(argb);
-      for (int row = 0; row < argb->h; ++row) {  // the surface's rows run top first
-        const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(argb->pixels) +
-                                                                 std::ptrdiff_t(row) * argb->pitch);
-        std::memcpy(out.row(argb->h - 1 - row), src, std::size_t(argb->w) * 4);
-      }
-      SDL_UnlockSurface(argb);
-      texture->MarkDirty(texture->bounds());
-    }
-    SDL_FreeSurface(argb);
-  } else {
-    Log::Warning("HTTP: a downloaded picture of " + std::to_string(loaded->w) + " x " + std::to_string(loaded->h) +
-                 " pixels is too large");
+std::shared_ptr<Texture> HttpClient::DecodeImage(const std::string& bytes, int largestSide) {
+  std::vector<std::uint32_t> pixels;
+  int                        wide = 0, high = 0;
+  std::string                error;
+  if (!DecodePixels(bytes, largestSide, pixels, wide, high, error)) {
+    if (!bytes.empty()) Log::Warning("Picture refused: " + error);
+    return nullptr;
   }
-  SDL_FreeSurface(loaded);
-  return texture;
+  return ToTexture(pixels, wide, high);
 }
 
 }  // namespace engine

@@ -25,12 +25,19 @@ struct HttpResponse {
   int         status = 0;      // the HTTP status; 0 when no answer came
   std::string body;            // the bytes as received (text or binary)
   std::string error;           // why it failed; empty when ok
+  // With HttpOptions::picture: the answer decoded, or null with the reason in pictureError.
+  std::shared_ptr<Texture> picture;
+  std::string              pictureError;
 };
 
 struct HttpOptions {
   double      timeoutSeconds        = 30;        // the whole transfer
   double      connectTimeoutSeconds = 10;
   std::size_t maxBytes              = 32 << 20;  // a longer answer fails
+  // Decode the answer as a picture on the worker, so the main thread only copies its pixels.
+  // A picture declaring a side larger than largestPictureSide is refused from its header.
+  bool picture            = false;
+  int  largestPictureSide = 2048;
 };
 
 // A request under way or finished; copies share it.
@@ -58,8 +65,9 @@ class HttpClient {
   static HttpRequest Get(const std::string& url, Completed done = {}, HttpOptions options = {});
   static std::size_t inFlight();  // started and not yet handed over
 
-  // A downloaded picture (PNG, JPEG, ...) as a texture; null when the bytes are no picture.
-  static std::shared_ptr<Texture> DecodeImage(const std::string& bytes);
+  // A PNG or JPEG picture as a texture, decoded here and now; null when the bytes are no
+  // picture or declare a side larger than largestSide (refused before decoding, with a warning).
+  static std::shared_ptr<Texture> DecodeImage(const std::string& bytes, int largestSide = 2048);
 
   // The frame loop's side.
   static void DeliverCompleted();  // hands finished requests over and runs their callbacks

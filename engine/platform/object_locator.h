@@ -1,6 +1,9 @@
-// Where a named object is on the screen, for the headless player's tap-name: the centre of its
-// collider, else of its sprite, else its position, through the camera that draws its layer.
-// Other kinds of objects (UI rectangles) add their own way with Add.
+// Where a named object is on the screen, for the headless player's named commands: a point its
+// collider covers, else the centre of its sprite, else its position, through the camera that
+// draws its layer. Other kinds of objects (UI rectangles) add their own way with Add.
+//
+// A point the object covers, not merely the centre of its box: a ring's centre is a hole, an
+// L-shaped collider's centre may lie outside it, and a tap there would miss.
 #pragma once
 #include <functional>
 #include <optional>
@@ -21,6 +24,11 @@ class ObjectLocator {
 
   static std::optional<Vec2>      ScreenPointOf(GameObject& object);
   static std::vector<GameObject*> FindActive(std::string_view name);  // in every loaded scene
+
+  // A point of box that covers takes: the centre when it does, else the covered point deepest
+  // inside the shape (nearest the centre among equals); none when no point of a fine grid is
+  // covered.
+  static std::optional<Vec2> CoveredPoint(Rect box, const std::function<bool(Vec2)>& covers);
 };
 
 }  // namespace engine

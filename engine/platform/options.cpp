@@ -33,20 +33,30 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const std::vector<
       out = argv[++i];
       return true;
     };
+    // A folder or file named by nothing: an empty data folder would quietly be the real one.
+    auto path = [&](std::string& out) {
+      if (!value(out)) return false;
+      if (out.empty()) {
+        r.error = arg + " needs a path, not an empty name";
+        return false;
+      }
+      return true;
+    };
     std::string v;
     if (arg == "--headless") o.headless = true;
     else if (arg == "--help" || arg == "-h") o.help = true;
     else if (arg == "--version") o.version = true;
     else if (arg == "--draw-every-frame") o.drawEveryFrame = true;
-    else if (arg == "--data-dir") { if (!value(o.dataDir)) return r; }
-    else if (arg == "--cache-dir") { if (!value(o.cacheDir)) return r; }
-    else if (arg == "--pictures-dir") { if (!value(o.picturesDir)) return r; }
+    else if (arg == "--log-times") o.logTimes = true;
+    else if (arg == "--data-dir") { if (!path(o.dataDir)) return r; }
+    else if (arg == "--cache-dir") { if (!path(o.cacheDir)) return r; }
+    else if (arg == "--pictures-dir") { if (!path(o.picturesDir)) return r; }
     else if (arg == "--lang") { if (!value(o.lang)) return r; }
-    else if (arg == "--script") { if (!value(o.script)) return r; }
-    else if (arg == "--screenshot-dir") { if (!value(o.screenshotDir)) return r; }
-    else if (arg == "--log") { if (!value(o.logFile)) return r; }
-    else if (arg == "--record") { if (!value(o.recordFile)) return r; }
-    else if (arg == "--settings") { if (!value(o.settingsFile)) return r; }
+    else if (arg == "--script") { if (!path(o.script)) return r; }
+    else if (arg == "--screenshot-dir") { if (!path(o.screenshotDir)) return r; }
+    else if (arg == "--log") { if (!path(o.logFile)) return r; }
+    else if (arg == "--record") { if (!path(o.recordFile)) return r; }
+    else if (arg == "--settings") { if (!path(o.settingsFile)) return r; }
     else if (arg == "--seed") {
       if (!value(v)) return r;
       std::uint64_t seed = 0;
@@ -111,6 +121,7 @@ std::string OptionsHelp(const std::string& program, const std::vector<ExtraFlag>
     << "  --cache-dir DIR         folder of downloaded pictures (default: XDG cache folder)\n"
     << "  --pictures-dir DIR      folder where saved paintings go (default: XDG pictures folder)\n"
     << "  --log FILE              also write the log to FILE\n"
+    << "  --log-times             start every log line with the game time in seconds, [12.350]\n"
     << "  --record FILE           record this window session as a replayable script\n"
     << "  --settings FILE         read the build's settings from FILE (default: assets/settings.json)\n"
     << "  --draw-every-frame      draw every frame even when headless (benchmarks)\n";

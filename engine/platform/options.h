@@ -17,6 +17,7 @@ struct Options {
   std::string                  settingsFile;  // empty: settings.json of the cooked assets
   double                       maxSeconds     = -1;  // game seconds; negative: no limit
   bool                         drawEveryFrame = false;
+  bool                         logTimes       = false;  // each log line starts with its time
   bool                         help = false, version = false;
   // Flags an application adds of its own (name without dashes, value or "" for a switch).
   std::vector<std::pair<std::string, std::string>> extra;

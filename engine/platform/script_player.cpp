@@ -21,6 +21,15 @@ namespace {
 
 constexpr double kEpsilon = 1e-6;  // fixed steps summed in doubles
 
+// A relative name that stays below the folder it is put in: no root, no "..".
+bool InsideFolder(const std::string& name) {
+  std::filesystem::path p(name);
+  if (name.empty() || p.has_root_path()) return false;
+  for (const std::filesystem::path& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
 // Splits a line into words; "double quotes" keep spaces; '#' outside quotes starts a comment.
 bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error) {
   std::string cur;
@@ -57,9 +66,19 @@ Vec2 ToScreen(float x, float y) {
   return {x * sx, Screen::height() - y * sy};
 }
 
+// A reference-pixel offset (y down) as a screen offset (y up).
+Vec2 ToScreenOffset(float dx, float dy) { return ToScreen(dx, dy) - ToScreen(0, 0); }
+
+bool OnScreen(Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= Screen::width() && p.y <= Screen::height(); }
+
 }  // namespace
 
 bool ScriptPlayer::Load(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error_ = "cannot read script " + path + ": it is a folder";
+    return false;
+  }
   std::ifstream in(path);
   if (!in) {
     error_ = "cannot read script " + path;
@@ -115,11 +134,29 @@ bool ScriptPlayer::Parse(const std::string& text, const std::string& sourceName)
     } else if (op == "tap-name") {
       if (w.size() != 2) return bad("tap-name needs one object name");
       c.kind = K::TapName, c.text = w[1];
+    } else if (op == "press-name" || op == "move-name" || op == "release-name") {
+      bool offset = w.size() == 4;
+      if (w.size() != 2 && !offset) return bad(op + " needs NAME and optional DX DY");
+      if (offset) {
+        double dx, dy;
+        if (!ParseNumber(w[2], dx) || !ParseNumber(w[3], dy)) return bad(op + " needs NAME and optional DX DY");
+        c.x = float(dx), c.y = float(dy);
+      }
+      c.kind = op == "press-name" ? K::PressName : op == "move-name" ? K::MoveName : K::ReleaseName;
+      c.text = w[1];
+    } else if (op == "drag-name") {
+      double sec;
+      if (w.size() != 4 || !ParseNumber(w[3], sec) || sec <= 0) return bad("drag-name needs FROM TO SECONDS");
+      c.kind = K::DragName, c.text = w[1], c.text2 = w[2], c.seconds = sec;
+    } else if (op == "expect-name") {
+      if (w.size() != 2) return bad("expect-name needs one object name");
+      c.kind = K::ExpectName, c.text = w[1];
     } else if (op == "key") {
       if (w.size() != 2 || w[1] != "back") return bad("key knows only 'back'");
       c.kind = K::KeyBack;
     } else if (op == "screenshot") {
       if (w.size() != 2) return bad("screenshot needs a file name");
+      if (!InsideFolder(w[1])) return bad("screenshot needs a file name inside --screenshot-dir, not " + w[1]);
       c.kind = K::Screenshot, c.text = w[1];
     } else if (op == "expect-scene") {
       if (w.size() != 2) return bad("expect-scene needs a scene name");
@@ -149,6 +186,28 @@ void ScriptPlayer::Fail(const ScriptCommand& c, const std::string& why) {
   error_  = source_ + ":" + std::to_string(c.line) + ": " + why;
   Log::Warning("Script failed: " + error_);
   std::fprintf(stderr, "script failed: %s\n", error_.c_str());
+}
+
+bool ScriptPlayer::CutShort() {
+  // A quit line next would have ended the run there anyway.
+  if (finished_ || next_ >= commands_.size() || commands_[next_].kind == ScriptCommand::Kind::Quit) return false;
+  Fail(commands_[next_], "the game quit before this line");
+  return true;
+}
+
+std::optional<Vec2> ScriptPlayer::PointOf(const ScriptCommand& c, const std::string& name, Vec2 offset) {
+  std::vector<GameObject*> found = ObjectLocator::FindActive(name);
+  if (found.empty()) {
+    Fail(c, "no active object named " + name);
+    return std::nullopt;
+  }
+  if (found.size() > 1) Log::Warning("Several active objects named " + name + "; pointing at the first");
+  std::optional<Vec2> p = ObjectLocator::ScreenPointOf(*found[0]);
+  if (!p) {
+    Fail(c, "object " + name + " is not on any camera or canvas");
+    return std::nullopt;
+  }
+  return *p + ToScreenOffset(offset.x, offset.y);
 }
 
 void ScriptPlayer::Tick() {
@@ -190,17 +249,8 @@ bool ScriptPlayer::Run(ScriptCommand& c, bool& inputGiven) {
     case K::Release: give(PointerPhase::Up, ToScreen(c.x, c.y)); return true;
     case K::TapName:
       if (stage_ == 0) {
-        std::vector<GameObject*> found = ObjectLocator::FindActive(c.text);
-        if (found.empty()) {
-          Fail(c, "no active object named " + c.text);
-          return false;
-        }
-        if (found.size() > 1) Log::Warning("Several active objects named " + c.text + "; tapping the first");
-        std::optional<Vec2> p = ObjectLocator::ScreenPointOf(*found[0]);
-        if (!p) {
-          Fail(c, "object " + c.text + " is not on any camera or canvas");
-          return false;
-        }
+        std::optional<Vec2> p = PointOf(c, c.text);
+        if (!p) return false;
         tapPoint_ = *p;
         give(PointerPhase::Down, tapPoint_);
         stage_ = 1;
@@ -208,6 +258,22 @@ bool ScriptPlayer::Run(ScriptCommand& c, bool& inputGiven) {
       }
       give(PointerPhase::Up, tapPoint_);
       return true;
+    case K::PressName:
+    case K::MoveName:
+    case K::ReleaseName: {
+      std::optional<Vec2> p = PointOf(c, c.text, {c.x, c.y});
+      if (!p) return false;
+      PointerPhase phase = c.kind == K::PressName  ? PointerPhase::Down
+                           : c.kind == K::MoveName ? PointerPhase::Move
+                                                   : PointerPhase::Up;
+      give(phase, *p);
+      return true;
+    }
+    case K::ExpectName: {
+      std::optional<Vec2> p = PointOf(c, c.text);
+      if (p && !OnScreen(*p)) Fail(c, "object " + c.text + " is off the screen");
+      return !failed_;
+    }
     case K::Tap:
       if (stage_ == 0) {
         give(PointerPhase::Down, ToScreen(c.x, c.y));
@@ -216,25 +282,32 @@ bool ScriptPlayer::Run(ScriptCommand& c, bool& inputGiven) {
       }
       give(PointerPhase::Up, ToScreen(c.x, c.y));
       return true;
-    case K::Drag: {
-      Vec2 a = ToScreen(c.x, c.y), b = ToScreen(c.x2, c.y2);
+    case K::Drag:
+    case K::DragName: {
       if (stage_ == 0) {
-        give(PointerPhase::Down, a);
+        if (c.kind == K::Drag) {
+          dragFrom_ = ToScreen(c.x, c.y), dragTo_ = ToScreen(c.x2, c.y2);
+        } else {
+          std::optional<Vec2> a = PointOf(c, c.text), b = a ? PointOf(c, c.text2) : std::nullopt;
+          if (!b) return false;
+          dragFrom_ = *a, dragTo_ = *b;
+        }
+        give(PointerPhase::Down, dragFrom_);
         startTime_ = Time::unscaledTime();  // the glide starts at the press
         stage_     = 1;
         return false;
       }
       double t = now / c.seconds;
       if (t + kEpsilon < 1) {
-        give(PointerPhase::Move, Vec2::Lerp(a, b, float(t)));
+        give(PointerPhase::Move, Vec2::Lerp(dragFrom_, dragTo_, float(t)));
         return false;
       }
       if (stage_ == 1) {
-        give(PointerPhase::Move, b);
+        give(PointerPhase::Move, dragTo_);
         stage_ = 2;
         return false;
       }
-      give(PointerPhase::Up, b);
+      give(PointerPhase::Up, dragTo_);
       return true;
     }
     case K::KeyBack:

@@ -95,6 +95,13 @@ void EnsureUiLocator() {
     Canvas* canvas = rt->canvas();
     if (!canvas || !canvas->isActiveAndEnabled()) return std::nullopt;
     canvas->UpdateLayout();
+    // Where its own graphic takes the touch: an image with an alpha threshold may be clear at
+    // its centre.
+    if (auto* g = o.GetComponent<Graphic>(); g && g->isActiveAndEnabled() && g->raycastTarget) {
+      Rect box = rt->rect();
+      auto covers = [g, box](Vec2 local) { return box.Contains(local) && g->HitTest(local); };
+      if (auto local = ObjectLocator::CoveredPoint(box, covers)) return rt->LocalToScreenPoint(*local);
+    }
     return rt->screenCenter();
   });
 }

@@ -21,10 +21,11 @@ class TransitionTest : public EngineFixture {
     ManagerUser::Forget();
     SettingsKeys::Register();
     engine::SceneManager::Register("First", [](engine::Scene&) { CreateSingletons(); });
-    engine::SceneManager::Register("Menu", [](engine::Scene&) {
-      engine::GameObject::Create("MenuRoot");
-      engine::Log::Info("Menu built");
-    });
+    for (const char* name : {"Menu", "Lobby", "Memory"})
+      engine::SceneManager::Register(name, [name](engine::Scene&) {
+        engine::GameObject::Create(std::string(name) + "Root");
+        engine::Log::Info(std::string(name) + " built");
+      });
     ManagerScenes::LoadScene("First");
     Frames(2);
     transition = Transition::Instance();
@@ -71,10 +72,12 @@ TEST_F(TransitionTest, CoversLoadsWhileCoveredThenUncovers) {
   EXPECT_EQ(engine::SceneManager::ActiveScene()->name(), "Menu");
 }
 
-TEST_F(TransitionTest, ASecondRequestDuringAChangeIsIgnored) {
+TEST_F(TransitionTest, ADoubleTapLoadsOnce) {
   transition->GoToScene("Menu");
   Frames(3);
-  transition->GoToScene("Menu");  // a double tap
+  EXPECT_TRUE(transition->GoToScene("Menu"));  // while covering
+  Advance(0.25);
+  EXPECT_TRUE(transition->GoToScene("Menu"));  // while uncovering the scene it names
   Advance(1);
   EXPECT_EQ(Count("Transition: GoToScene FADE"), 1);
   EXPECT_EQ(Count("Menu built"), 1);
@@ -84,8 +87,33 @@ TEST_F(TransitionTest, ASecondRequestDuringAChangeIsIgnored) {
   EXPECT_EQ(Count("Menu built"), 2);
 }
 
+// A request is never lost to a change under way: while covering it replaces the scene to load,
+// while uncovering it follows once uncovered; the latest one wins.
+TEST_F(TransitionTest, ARequestDuringAChangeIsCarriedOutAndTheLatestWins) {
+  struct Case {
+    const char* what;
+    double      after;  // seconds into the change when the later requests come
+    int         memoryBuilt;
+  } cases[] = {{"while covering", 0.05, 0}, {"while uncovering", 0.3, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Log::Clear();
+    ASSERT_TRUE(transition->GoToScene("Memory"));
+    Advance(c.after);
+    EXPECT_TRUE(transition->GoToScene("Lobby"));
+    EXPECT_TRUE(transition->GoToScene("Menu"));
+    Advance(2);
+    EXPECT_EQ(Count("Memory built"), c.memoryBuilt);
+    EXPECT_EQ(Count("Lobby built"), 0) << "overtaken by the later request";
+    EXPECT_EQ(Count("Menu built"), 1);
+    EXPECT_EQ(engine::SceneManager::ActiveScene()->name(), "Menu");
+    EXPECT_FALSE(Covering());
+    EXPECT_FALSE(transition->changing());
+  }
+}
+
 TEST_F(TransitionTest, UnknownSceneNeverCoversTheScreen) {
-  transition->GoToScene("Nowhere");
+  EXPECT_FALSE(transition->GoToScene("Nowhere")) << "the caller learns nothing will change";
   Advance(0.5);
   EXPECT_FALSE(Covering());
   EXPECT_FALSE(transition->changing());

@@ -25,8 +25,8 @@ std::string Caption(const std::string& code) {
 }
 
 TEST(DictTest, NamesEveryLanguageInItsOwnWordsAndMissingOtherwise) {
-  const char* names[] = {"BRITISH ENGLISH", "ESPAÑOL", "AMERICAN ENGLISH", "ITALIANO", "DEUTSH",
-                         "FRANÇAIS",        "русский", "PORTUGUÊS",        "ESPAÑOL LATINO", "POLSKIE"};
+  const char* names[] = {"BRITISH ENGLISH", "ESPAÑOL", "AMERICAN ENGLISH", "ITALIANO", "DEUTSCH",
+                         "FRANÇAIS",        "русский", "PORTUGUÊS",        "ESPAÑOL LATINO", "POLSKI"};
   for (std::size_t i = 0; i < Main::Languages.size(); ++i)
     EXPECT_EQ(Quillory::Dict::FromCode(Main::Languages[i]), names[i]) << Main::Languages[i];
   EXPECT_EQ(Quillory::Dict::lenguages.size(), 10u);

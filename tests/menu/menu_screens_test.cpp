@@ -35,7 +35,7 @@ TEST_P(MenuScreens, ScriptWalksFromTheSplashToTheAlbum) {
   o.dataDir       = (dir_ / "data").string();
   o.cacheDir      = (dir_ / "cache").string();
   o.picturesDir   = (dir_ / "pictures").string();
-  o.script        = (std::filesystem::path(__FILE__).parent_path() / "data" / "road.script").string();
+  o.script        = (std::filesystem::path(RAILBURY_TESTS_DIR) / "menu" / "data" / "road.script").string();
   o.screenshotDir = out.string();
   RegisterRoadScenes();
   ASSERT_TRUE(Application::Start({"railbury-test", "road", "0", MenuScenes::kSplash, RAILBURY_ASSETS_DIR}, o));

@@ -66,6 +66,35 @@ TEST_F(SaveRecovery, ATruncatedFileFallsBackToItsBackupAndIsKeptAside) {
   EXPECT_EQ(SaveFile::Read(backupFile()).user, previous);
 }
 
+// Damage that once aborted every start: the record's first byte turned into a list length no
+// memory holds, deep nesting, and a file far larger than any record.
+TEST_F(SaveRecovery, HostileBytesFallBackToTheBackupInsteadOfEndingTheGame) {
+  struct Case {
+    const char* what;
+    Bytes       bytes;
+  } cases[] = {
+      {"a huge length", {0x9b, 0x7f, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}},
+      {"deep nesting", Bytes(90000, 0x81)},
+      {"a 2 MB file", Bytes(2 << 20, 0x81)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    User previous  = Sample();
+    previous.Money = 44;
+    SaveTwice(previous, Sample());
+    for (const fs::path& old : FilesStartingWith(saveFile().parent_path(), "UserInfoRailbury.binary.unreadable-"))
+      fs::remove(old);
+    WriteBytes(saveFile(), c.bytes);
+
+    EXPECT_EQ(Restart(), previous);
+    EXPECT_TRUE(Logged("Save file unreadable: " + saveFile().string()));
+    EXPECT_TRUE(Logged("Player record restored from the backup"));
+    auto aside = FilesStartingWith(saveFile().parent_path(), "UserInfoRailbury.binary.unreadable-");
+    ASSERT_EQ(aside.size(), 1u) << "the damaged file is kept aside";
+    EXPECT_EQ(fs::file_size(aside[0]), c.bytes.size());
+  }
+}
+
 TEST_F(SaveRecovery, AFileMissingBesideItsBackupIsRestoredFromIt) {
   User previous = Sample();
   previous.Language = "de";

@@ -78,6 +78,12 @@ TEST(UserDocumentTest, AnythingButACompleteRecordIsRefusedWithItsReason) {
       {"an entry missing a field", with("Scores", json::parse(R"([{"level": "M", "score": 1}])")),
        "Scores[0].counter is missing"},
       {"an item that is not a number", with("Items", json::array({1, "two"})), "Items[1] is not an integer"},
+      // Outside bytes that once ended the game: a length no memory holds, and nesting that
+      // would take the decoder's stack.
+      {"a list longer than memory", {0x9b, 0x7f, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}, "entries in 9 bytes"},
+      {"a map longer than its bytes", {0xbb, 0, 0, 0, 0, 0, 0, 1, 0}, "entries in 9 bytes"},
+      {"90,000 nested lists", Bytes(90000, 0x81), "nested deeper than"},
+      {"nested maps", [] { Bytes b; for (int i = 0; i < 20; ++i) { b.push_back(0xa1); b.push_back(0x61); b.push_back('k'); } b.push_back(0xf6); return b; }(), "nested deeper than"},
   };
   for (const Case& c : cases) {
     UserDocument::Decoded d = UserDocument::Decode(c.bytes);

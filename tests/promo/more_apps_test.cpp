@@ -161,7 +161,7 @@ TEST_F(MoreAppsTest, CachedPicturesAreNotDownloadedAgain) {
   EXPECT_TRUE(Logged("Image <p1> is cached. Loading from file"));
   EXPECT_TRUE(Logged("Image <a_icon> is cached. Loading from file"));
   EXPECT_TRUE(Logged("Image <a_banner> is cached. Loading from file"));
-  EXPECT_TRUE(Logged("is not a picture; removed"));
+  EXPECT_TRUE(Logged("is not a picture we show; removed"));
 }
 
 // Each failure is retried after its own delay, then twice as long each time (up to a minute),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "tests/sound/sound_fixture.h"
 
@@ -35,6 +36,28 @@ TEST_F(ManagerSoundTest, NarrationsQueueAndPlayOneAfterAnother) {
   EXPECT_EQ(FramesUntilGone(bye), 15);
   EXPECT_TRUE(ManagerSound::Channels[2].empty());
   EXPECT_TRUE(ManagerSound::NarrationsL.empty());
+}
+
+// Tests and scripts read what was spoken: a line when each narration starts, not when queued.
+TEST_F(ManagerSoundTest, EachNarrationIsLoggedWhenItStarts) {
+  auto spoken = [] {
+    std::vector<std::string> out;
+    for (const auto& l : engine::Log::Lines())
+      if (l.text.rfind("Narration: ", 0) == 0) out.push_back(l.text);
+    return out;
+  };
+  engine::Log::Clear();
+  ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
+  Sound bye   = ManagerSound::PlayNarration(Clip("Narrations/en/bye"));
+  ManagerSound::PlayEffect(Clip("pop"));
+  ManagerSound::PlayBackground(Clip("music"));
+  EXPECT_EQ(spoken(), std::vector<std::string>{"Narration: hello"})
+      << "bye waits its turn; music and effects are not narration";
+  ASSERT_EQ(FramesUntilPlaying(bye), 30);
+  EXPECT_EQ(spoken(), (std::vector<std::string>{"Narration: hello", "Narration: bye"}));
+  bye->Pause(true);
+  bye->Pause(false);
+  EXPECT_EQ(spoken().size(), 2u) << "a resumed narration did not start again";
 }
 
 TEST_F(ManagerSoundTest, EffectsPlayAtOnceOverANarrationAndOverEachOther) {

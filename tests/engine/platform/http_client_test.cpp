@@ -1,5 +1,6 @@
 #include "engine/platform/http_client.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -175,6 +176,43 @@ TEST_F(HttpClientTest, DecodesPicturesAndRefusesOtherBytes) {
 
   for (std::string notPicture : {std::string(), std::string("<html>Not found</html>"), png.substr(0, png.size() / 2)})
     EXPECT_FALSE(HttpClient::DecodeImage(notPicture)) << notPicture.size() << " bytes";
+}
+
+std::string PngFile(const std::filesystem::path& dir, int w, int h) {
+  auto texture = engine::Texture::Create(w, h);
+  texture->SetPixelRaw(0, 0, 0xFF00FF00);  // bottom-left green
+  const auto path = dir / ("p" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+  EXPECT_TRUE(texture->SavePng(path.string()));
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A picture asked for as one is decoded on the worker and handed over as a texture; one whose
+// header declares more than a banner needs is refused unread, whether downloaded or decoded here.
+TEST_F(HttpClientTest, PicturesAreDecodedOffTheMainThreadAndHugeOnesRefusedFromTheirHeader) {
+  server_.Serve("/small.png", PngFile(tempDir_, 40, 30), "image/png");
+  server_.Serve("/huge.png", PngFile(tempDir_, 3000, 8), "image/png");
+  server_.Serve("/page.html", "<html>Not found</html>", "text/html");
+  HttpOptions asPicture;
+  asPicture.picture = true;
+  HttpRequest small = HttpClient::Get(server_.Url("/small.png"), {}, asPicture);
+  HttpRequest huge  = HttpClient::Get(server_.Url("/huge.png"), {}, asPicture);
+  HttpRequest page  = HttpClient::Get(server_.Url("/page.html"), {}, asPicture);
+  ASSERT_TRUE(StepUntil([&] { return small.done() && huge.done() && page.done(); }));
+
+  ASSERT_TRUE(small.response().picture) << small.response().pictureError;
+  EXPECT_EQ(small.response().picture->width(), 40);
+  EXPECT_EQ(small.response().picture->GetPixelRaw(0, 0), 0xFF00FF00u) << "the right way up";
+  EXPECT_TRUE(huge.response().ok) << "the transfer itself worked";
+  EXPECT_FALSE(huge.response().picture);
+  EXPECT_NE(huge.response().pictureError.find("3000 x 8 pixels is larger than 2048 x 2048"), std::string::npos)
+      << huge.response().pictureError;
+  EXPECT_FALSE(page.response().picture);
+  EXPECT_EQ(page.response().pictureError, "not a PNG or JPEG picture");
+
+  EXPECT_FALSE(HttpClient::DecodeImage(huge.response().body));
+  EXPECT_TRUE(Logged("Picture refused: a picture of 3000 x 8 pixels is larger than 2048 x 2048"));
+  EXPECT_TRUE(HttpClient::DecodeImage(huge.response().body, 4096)) << "a larger limit where one is wanted";
 }
 
 }  // namespace

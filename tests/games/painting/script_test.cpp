@@ -30,7 +30,7 @@ TEST(PaintScript, AScriptPaintsTakesAPhotoAndKeepsIt) {
   o.dataDir       = (dir / "data").string();
   o.cacheDir      = (dir / "cache").string();
   o.picturesDir   = (dir / "pictures").string();
-  o.script        = (fs::path(__FILE__).parent_path() / "data" / "paint.script").string();
+  o.script        = (fs::path(RAILBURY_TESTS_DIR) / "games" / "painting" / "data" / "paint.script").string();
   o.screenshotDir = out.string();
   ManagerUser::Forget();
   SettingsKeys::Register();

@@ -191,9 +191,12 @@ TEST_F(PaintTools, ABackgroundCoversTheWholeViewInItsOwnShape) {
 }
 
 TEST_F(PaintTools, TheBackKeyLeavesThroughTheMenu) {
+  engine::SceneManager::Register("Menu", [](engine::Scene&) { engine::GameObject::Create("MenuRoot"); });
   engine::Input::InjectBack();
   Frames(2);
   EXPECT_FALSE(Desplegable::Instance()->inGame);
+  Advance(0.6);
+  EXPECT_EQ(ManagerScenes::activeScene, "Menu");
 }
 
 }  // namespace
