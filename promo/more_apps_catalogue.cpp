@@ -20,6 +20,9 @@ namespace {
 // g++ 12 destroys the temporaries of a co_await expression twice: awaitables holding captured
 // requests are named locals, and routine arguments are references to names that outlive them.
 const std::string kIcon = "_icon", kBanner = "_banner";
+const std::string kButton = "button", kPanel = "panel", kNoLine, kDownloading = "Downloading more apps...";
+const std::string kButtonRetry = "Error downloading more apps, retrying in ";
+const std::string kPanelRetry  = "Error downloading panel apps, retrying in ";
 
 engine::Handle<MoreAppsCatalogue> gLive;
 
@@ -82,28 +85,11 @@ engine::Routine MoreAppsCatalogue::Run() {
 
     if (!uriButton.empty()) {
       std::vector<ButtonApp> entries;
-      for (int failures = 1;; ++failures) {
-        Log::Info("Downloading more apps...");
-        engine::HttpOptions options;
-        options.timeoutSeconds = downloadTimeout;
-        HttpRequest request    = HttpClient::Get(uriButton, {}, options);
-        auto handedOver = engine::Until([request] { return request.done(); });
-        co_await handedOver;
-        std::string error;
-        bool        read = request.response().ok;
+      Reader reader = [&entries](const std::string& text, std::string& error) {
         entries.clear();
-        if (read && !Catalogue::ReadButton(request.response().body, entries, error)) {
-          Log::Warning("More apps: the button catalogue from " + uriButton + " is not XML: " + error);
-          read = false;
-        }
-        if (read) {
-          Log::Info("Content button: " + request.response().body);
-          break;
-        }
-        const float wait = RetryDelay(4, failures, longestRetry);
-        Log::Warning("Error downloading more apps, retrying in " + Seconds(wait) + "...");
-        co_await engine::RealSeconds(wait);
-      }
+        return Catalogue::ReadButton(text, entries, error);
+      };
+      co_await Fetch(uriButton, kButton, kDownloading, kButtonRetry, 4, reader);
       Log::Info("Count button: " + std::to_string(entries.size()));
       // A refresh starts the slideshow's pictures again; most come from the cache at once.
       appsButton.clear();
@@ -182,29 +168,38 @@ engine::Routine MoreAppsCatalogue::PanelPicture(const std::string& id, const std
   if (cacheable) SaveImage(name, request.response().body);
 }
 
-engine::Routine MoreAppsCatalogue::PanelLoader() {
-  std::vector<PanelApp> entries;
+engine::Routine MoreAppsCatalogue::Fetch(std::string url, std::string what, std::string attempt, std::string retry,
+                                         float first, Reader read) {
   for (int failures = 1;; ++failures) {
+    if (!attempt.empty()) Log::Info(attempt);
     engine::HttpOptions options;
     options.timeoutSeconds = downloadTimeout;
-    HttpRequest request    = HttpClient::Get(uriPopup, {}, options);
+    HttpRequest request    = HttpClient::Get(url, {}, options);
     auto handedOver = engine::Until([request] { return request.done(); });
     co_await handedOver;
     std::string error;
-    bool        read = request.response().ok;
-    entries.clear();
-    if (read && !Catalogue::ReadPanel(request.response().body, entries, error)) {
-      Log::Warning("More apps: the panel catalogue from " + uriPopup + " is not XML: " + error);
-      read = false;
+    bool        ok = request.response().ok;
+    if (ok && !read(request.response().body, error)) {
+      Log::Warning("More apps: the " + what + " catalogue from " + url + " is not XML: " + error);
+      ok = false;
     }
-    if (read) {
-      Log::Info("Content popup: " + request.response().body);
-      break;
+    if (ok) {
+      Log::Info((what == kButton ? "Content button: " : "Content popup: ") + request.response().body);
+      co_return;
     }
-    const float wait = RetryDelay(1, failures, longestRetry);
-    Log::Warning("Error downloading panel apps, retrying in " + Seconds(wait) + "...");
+    const float wait = RetryDelay(first, failures, longestRetry);
+    Log::Warning(retry + Seconds(wait) + "...");
     co_await engine::RealSeconds(wait);
   }
+}
+
+engine::Routine MoreAppsCatalogue::PanelLoader() {
+  std::vector<PanelApp> entries;
+  Reader reader = [&entries](const std::string& text, std::string& error) {
+    entries.clear();
+    return Catalogue::ReadPanel(text, entries, error);
+  };
+  co_await Fetch(uriPopup, kPanel, kNoLine, kPanelRetry, 1, reader);
 
   Log::Info("Count popup: " + std::to_string(entries.size()));
   // The first load fills the panel entry by entry; a refresh replaces it whole when complete.

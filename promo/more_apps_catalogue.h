@@ -10,6 +10,7 @@
 // further failure waiting twice as long, up to longestRetry. With no address there is no
 // request at all. Main thread only.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,7 +58,14 @@ class MoreAppsCatalogue : public engine::Component {
   void Start() override;
 
  private:
+  // Reads the text of one catalogue into its entries; false, with the reason, when it is no XML.
+  using Reader = std::function<bool(const std::string& text, std::string& error)>;
+
   engine::Routine Run();
+  // Fetches a catalogue until it comes and reads: `attempt` is logged before each try (when
+  // not empty), `retry` before each wait, which starts at `first` seconds.
+  engine::Routine Fetch(std::string url, std::string what, std::string attempt, std::string retry, float first,
+                        Reader read);
   engine::Routine LoadImage(std::string id, std::string imagesrc, int generation, int failures);
   engine::Routine PanelLoader();
   // One panel picture (icon or banner) into *out: from the cache file id + suffix, else

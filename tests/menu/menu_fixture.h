@@ -4,6 +4,7 @@
 // names, so the menu has buttons and a finished game comes back with its card.
 #pragma once
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/platform/object_locator.h"
+#include "engine/platform/settings.h"
 #include "engine/render/camera.h"
 #include "frame/main.h"
 #include "frame/manager_scenes.h"
@@ -83,6 +85,11 @@ class MenuFixture : public EngineFixture {
   void Configure(engine::Options& o) override {
     o.width  = width_;
     o.height = height_;
+    // The build's settings from a file of the test's own, when it gives one.
+    if (!settings_.empty()) {
+      o.settingsFile = (tempDir_ / "settings.json").string();
+      std::ofstream(o.settingsFile) << settings_;
+    }
   }
   void SetUp() override {
     EngineFixture::SetUp();
@@ -94,6 +101,7 @@ class MenuFixture : public EngineFixture {
     finishWatch_.ExpectNone();
     ResetStatics();
     EngineFixture::TearDown();
+    engine::Settings::Clear();
   }
 
   static void ResetStatics() {
@@ -173,5 +181,6 @@ class MenuFixture : public EngineFixture {
 
   int               width_  = 1334;
   int               height_ = 750;
+  std::string       settings_;  // the settings file's text; empty: the shipped file
   FinishScreenWatch finishWatch_;
 };

@@ -15,17 +15,6 @@ namespace {
 
 class MoreAppsRun : public MenuFixture {
  protected:
-  void Configure(engine::Options& o) override {
-    MenuFixture::Configure(o);
-    if (!settings_.empty()) {
-      o.settingsFile = (tempDir_ / "settings.json").string();
-      std::ofstream(o.settingsFile) << settings_;
-    }
-  }
-  void TearDown() override {
-    MenuFixture::TearDown();
-    engine::Settings::Clear();
-  }
   int Lines(const std::string& text) const {
     int n = 0;
     for (auto& l : engine::Log::Lines()) n += l.text.find(text) != std::string::npos;
@@ -42,7 +31,6 @@ class MoreAppsRun : public MenuFixture {
   bool ShownNow(const char* name) { return Active(name) != nullptr; }
 
   TestHttpServer server_;
-  std::string    settings_;
 };
 
 class WithCatalogue : public MoreAppsRun {

@@ -23,17 +23,6 @@ using engine::GameObject;
 
 class PrivacyTest : public MenuFixture {
  protected:
-  void Configure(engine::Options& o) override {
-    MenuFixture::Configure(o);
-    if (!settings_.empty()) {
-      o.settingsFile = (tempDir_ / "settings.json").string();
-      std::ofstream(o.settingsFile) << settings_;
-    }
-  }
-  void TearDown() override {
-    MenuFixture::TearDown();
-    engine::Settings::Clear();
-  }
   // From the scene: the corner menu unfolded, the privacy button, the gate answered right.
   void OpenStatement() {
     Tap("OptionsButton");
@@ -64,7 +53,6 @@ class PrivacyTest : public MenuFixture {
     for (auto& l : engine::Log::Lines()) n += l.text.rfind("HTTP", 0) == 0;
     return n;
   }
-  std::string settings_;
 };
 
 TEST_F(PrivacyTest, TheLobbyAndTheMenuShowTheStatementBehindTheGateInThePlayersLanguage) {
