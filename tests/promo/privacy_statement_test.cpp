@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/settings.h"
 #include "engine/render/renderer.h"
@@ -103,6 +104,19 @@ TEST_F(PrivacyTest, AWrongAnswerShowsNothing) {
   Tap("KeyCheck");
   Frames(3);
   EXPECT_EQ(PrivacyStatement::instance(), nullptr);
+}
+
+// A back press by accident closes the statement, and only the statement.
+TEST_F(PrivacyTest, TheBackKeyOnTheMenuClosesTheStatement) {
+  Boot();
+  Open("Menu");
+  OpenStatement();
+  ASSERT_NE(PrivacyStatement::instance(), nullptr);
+  engine::Input::InjectBack();
+  Frames(2);
+  EXPECT_EQ(PrivacyStatement::instance(), nullptr);
+  EXPECT_FALSE(engine::Application::quitRequested());
+  EXPECT_EQ(ActiveScene(), "Menu");
 }
 
 class PrivacyWithPage : public PrivacyTest {
