@@ -12,6 +12,7 @@
 #include "localization/lenguage_scene.h"
 #include "menu/menu_scenes.h"
 #include "promo/parental_control_scene.h"
+#include "promo/privacy_statement.h"
 
 namespace railbury {
 
@@ -22,6 +23,7 @@ void RegisterScenes() {
   RegisterFinishScreenScene();
   Menu::RegisterLenguageScene();
   RegisterParentalControlScene();
+  RegisterPrivacyScene();
   // The games: the menu shows a button for each scene registered here.
   FindPairs::RegisterScene();
   Areas::RegisterScene();
