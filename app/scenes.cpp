@@ -2,6 +2,7 @@
 
 #include "games/memory/memory_scene.h"
 #include "games/painting/paint_scene.h"
+#include "games/sums/sums_scene.h"
 #include "level/finish_screen_scene.h"
 #include "localization/lenguage_scene.h"
 #include "menu/menu_scenes.h"
@@ -19,6 +20,7 @@ void RegisterScenes() {
   // The games: the menu shows a button for each scene registered here.
   FindPairs::RegisterScene();
   Paint::RegisterScene();
+  Sums::RegisterScene();
 }
 
 }  // namespace railbury
