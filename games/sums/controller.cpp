@@ -202,7 +202,13 @@ void Controller::ShowRocks(int n) { ShowFirst(rocks, n); }
 void Controller::ShowHandAt(const engine::Handle<engine::RectTransform>& target) {
   Hand*                  h  = hand.Get();
   engine::RectTransform* to = target.Get();
-  if (h && to) h->TravelTo(engine::Vec3(to->screenCenter()), kHandTravel);
+  if (!h || !to) return;
+  // The tapping loop stops whatever step runs when it starts again: end it first, and start it
+  // again where the hand arrives.
+  h->Stop();
+  h->TravelTo(engine::Vec3(to->screenCenter()), kHandTravel, [hand = engine::Handle<Hand>(h)] {
+    if (Hand* arrived = hand.Get()) arrived->ClickStatic();
+  });
 }
 
 void Controller::Say(int n) {
