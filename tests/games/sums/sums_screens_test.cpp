@@ -1,5 +1,5 @@
 // "Sums" on screens of three shapes: every pressable piece is on the screen, at least 90
-// reference pixels a side, and clear of the others, of the board and of the top corner's menu.
+// reference pixels a side, and clear of the others, of the board and of the drop-down's button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,7 +40,7 @@ TEST_P(SumsScreens, PressablePiecesAreWholeLargeAndApart) {
   for (int n = 0; n < 10; ++n) names.push_back("Number" + std::to_string(n));
   std::vector<std::string> all = names;
   all.push_back("Board");
-  all.push_back("OptionsButton");
+  all.push_back("ReturnButton");  // the drop-down's button in a game
 
   for (const std::string& name : all) EXPECT_GT(Box(name).w, 0) << name << " is missing";
   for (const std::string& name : names) {
