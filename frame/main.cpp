@@ -112,7 +112,8 @@ void Main::OnEndLevel(Level* level) {
   if (Clip c = AnyOf(endLevelVoice, "end-of-level narration")) ManagerSound::PlayNarration(c);
   engine::Analytics::LevelComplete(ActiveScene());
   ManagerMoney::Add(1);
-  Score score = ManagerUser::ScoreLevel(1, ActiveScene());
+  // The entry keeps the best play-through's points (ScoreLevel never lowers them).
+  Score score = ManagerUser::ScoreLevel(level->score, ActiveScene());
   ManagerScenes::LoadSceneAdditiveMerge("FinishScreen");
   if (score.counter > 2) {
     Menu::FinishScreen::OnEndLevel(false, level);

@@ -30,8 +30,9 @@ RectTransform* PromoWidgets::Inset(const std::string& name, GameObject* parent, 
 }
 
 engine::Image* PromoWidgets::Picture(GameObject& object, const std::string& asset, engine::Color fallback) {
-  auto* image   = object.AddComponent<engine::Image>();
-  image->sprite = engine::Resources::LoadSprite(asset);
+  auto* image = object.AddComponent<engine::Image>();
+  // No name: a picture given later (an advert's), shown in the fallback colour until then.
+  if (!asset.empty()) image->sprite = engine::Resources::LoadSprite(asset);
   if (!image->sprite) image->color = fallback;
   return image;
 }

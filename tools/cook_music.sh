@@ -2,10 +2,12 @@
 # A tune -> General MIDI -> fluidsynth -> a seamless OGG loop.
 # The render runs past the loop end so notes and reverb die away naturally; that tail is mixed
 # back onto the start, so the loop's end flows into its start as it would in the song.
-# Usage: cook_music.sh TUNE_TOOL SRC.tune OUT.ogg SOUNDFONT
+# With "once" after the soundfont the tune is a one-shot sound instead (a key's note, a jingle):
+# rendered through its tail, the silent end trimmed, the peak set to -3 dBFS as for effects.
+# Usage: cook_music.sh TUNE_TOOL SRC.tune OUT.ogg SOUNDFONT [once]
 set -euo pipefail
 export SOX_OPTS=-R   # repeatable: seeded noise and dither, so a cook gives the same bytes every time
-tool=$1 src=$2 out=$3 soundfont=$4
+tool=$1 src=$2 out=$3 soundfont=$4 mode=${5:-loop}
 rate=44100 rms_db=-22 peak_db=-3
 
 tmp=$(mktemp -d)
@@ -14,6 +16,14 @@ mkdir -p "$(dirname "$out")"
 
 read -r loop_seconds _tail < <("$tool" "$src" "$tmp/song.mid") || exit 1
 fluidsynth -ni -q -g 1.0 -F "$tmp/render.wav" -r $rate "$soundfont" "$tmp/song.mid"
+
+if [ "$mode" = once ]; then
+  sox "$tmp/render.wav" -b 16 "$tmp/done.wav" reverse silence 1 0.005 -60d reverse gain -n $peak_db
+  [ "$(soxi -s "$tmp/done.wav")" -gt 441 ] || { echo "error: $src renders silent" >&2; exit 1; }
+  oggenc -Q --serial 1 -q 5 -o "$tmp/out.ogg" "$tmp/done.wav"
+  mv "$tmp/out.ogg" "$out"
+  exit 0
+fi
 
 loop=$(awk -v s="$loop_seconds" -v r=$rate 'BEGIN { printf "%d", s * r + 0.5 }')
 rendered=$(soxi -s "$tmp/render.wav")

@@ -33,21 +33,30 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const std::vector<
       out = argv[++i];
       return true;
     };
+    // A folder or file named by nothing: an empty data folder would quietly be the real one.
+    auto path = [&](std::string& out) {
+      if (!value(out)) return false;
+      if (out.empty()) {
+        r.error = arg + " needs a path, not an empty name";
+        return false;
+      }
+      return true;
+    };
     std::string v;
     if (arg == "--headless") o.headless = true;
     else if (arg == "--help" || arg == "-h") o.help = true;
     else if (arg == "--version") o.version = true;
     else if (arg == "--draw-every-frame") o.drawEveryFrame = true;
     else if (arg == "--log-times") o.logTimes = true;
-    else if (arg == "--data-dir") { if (!value(o.dataDir)) return r; }
-    else if (arg == "--cache-dir") { if (!value(o.cacheDir)) return r; }
-    else if (arg == "--pictures-dir") { if (!value(o.picturesDir)) return r; }
+    else if (arg == "--data-dir") { if (!path(o.dataDir)) return r; }
+    else if (arg == "--cache-dir") { if (!path(o.cacheDir)) return r; }
+    else if (arg == "--pictures-dir") { if (!path(o.picturesDir)) return r; }
     else if (arg == "--lang") { if (!value(o.lang)) return r; }
-    else if (arg == "--script") { if (!value(o.script)) return r; }
-    else if (arg == "--screenshot-dir") { if (!value(o.screenshotDir)) return r; }
-    else if (arg == "--log") { if (!value(o.logFile)) return r; }
-    else if (arg == "--record") { if (!value(o.recordFile)) return r; }
-    else if (arg == "--settings") { if (!value(o.settingsFile)) return r; }
+    else if (arg == "--script") { if (!path(o.script)) return r; }
+    else if (arg == "--screenshot-dir") { if (!path(o.screenshotDir)) return r; }
+    else if (arg == "--log") { if (!path(o.logFile)) return r; }
+    else if (arg == "--record") { if (!path(o.recordFile)) return r; }
+    else if (arg == "--settings") { if (!path(o.settingsFile)) return r; }
     else if (arg == "--seed") {
       if (!value(v)) return r;
       std::uint64_t seed = 0;

@@ -21,6 +21,15 @@ namespace {
 
 constexpr double kEpsilon = 1e-6;  // fixed steps summed in doubles
 
+// A relative name that stays below the folder it is put in: no root, no "..".
+bool InsideFolder(const std::string& name) {
+  std::filesystem::path p(name);
+  if (name.empty() || p.has_root_path()) return false;
+  for (const std::filesystem::path& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
 // Splits a line into words; "double quotes" keep spaces; '#' outside quotes starts a comment.
 bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error) {
   std::string cur;
@@ -65,6 +74,11 @@ bool OnScreen(Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= Screen::width() &&
 }  // namespace
 
 bool ScriptPlayer::Load(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error_ = "cannot read script " + path + ": it is a folder";
+    return false;
+  }
   std::ifstream in(path);
   if (!in) {
     error_ = "cannot read script " + path;
@@ -142,6 +156,7 @@ bool ScriptPlayer::Parse(const std::string& text, const std::string& sourceName)
       c.kind = K::KeyBack;
     } else if (op == "screenshot") {
       if (w.size() != 2) return bad("screenshot needs a file name");
+      if (!InsideFolder(w[1])) return bad("screenshot needs a file name inside --screenshot-dir, not " + w[1]);
       c.kind = K::Screenshot, c.text = w[1];
     } else if (op == "expect-scene") {
       if (w.size() != 2) return bad("expect-scene needs a scene name");

@@ -289,7 +289,7 @@ void BuildScene(engine::Scene&) {
   game->instructionSound = engine::Resources::LoadClip("Narrations/br/instructionSums");
   game->maxSumValue      = kMaxSum;
   for (int n = 0; n <= kMaxSum + 1; ++n)
-    game->numbers.push_back(engine::Resources::LoadClip("Narrations/br/sumsNumber" + std::to_string(n)));
+    game->numbers.push_back(engine::Resources::LoadClip("Narrations/br/number" + std::to_string(n)));
   game->canonSound         = engine::Resources::LoadClip("Sounds/sumsCanon");
   game->rockLandSound      = engine::Resources::LoadClip("Sounds/sumsRockLand");
   game->trainGoodSound     = engine::Resources::LoadClip("Sounds/sumsTrainGood");

@@ -82,6 +82,8 @@ TEST_F(HouseAdNetworkTest, TheAdvertIsLabelledClosableWithinFiveSecondsAndByTheB
   EXPECT_TRUE(Heard(AdEvent::Opened));
   Step();
   ASSERT_NE(GameObject::Find("AdvertLabel"), nullptr);
+  for (const auto& line : engine::Log::Lines())
+    EXPECT_EQ(line.level, engine::LogLevel::Info) << "showing an advert warns of nothing: " << line.text;
   GameObject* root = GameObject::Find("HouseAdvert");
   ASSERT_NE(root, nullptr);
   GameObject* close = root->GetComponent<HouseAdOverlay>()->closeButton.Get();

@@ -134,7 +134,9 @@ TEST_F(HeadlessPlayer, LogTimesStampEveryLineWithTheGameTime) {
 }
 
 TEST_F(HeadlessPlayer, MalformedLinesAreRefusedBeforeTheRun) {
-  const char* cases[] = {"wait soon\n", "tap 10\n", "key home\n", "expect-log \"open\n", "fly 1 2\n"};
+  const char* cases[] = {"wait soon\n", "tap 10\n", "key home\n", "expect-log \"open\n", "fly 1 2\n",
+                         // a screenshot written anywhere but under --screenshot-dir
+                         "screenshot ../../x.png\n", "screenshot /tmp/x.png\n", "screenshot shots/../../x.png\n"};
   for (const char* text : cases) {
     RunResult r = Railbury("--headless --script '" + Script(std::string("wait 1\n") + text) + "'");
     EXPECT_EQ(r.code, 2) << text << r.output;
@@ -155,6 +157,19 @@ TEST_F(HeadlessPlayer, FlagsAUserExpects) {
   EXPECT_NE(unknown.output.find("unknown option --fly"), std::string::npos);
   RunResult badSize = Railbury("--headless --size 12");
   EXPECT_EQ(badSize.code, 2);
+}
+
+// Flags that name nothing, or a folder for a file, stop the run before it starts instead of
+// quietly using the real home folder or playing nothing.
+TEST_F(HeadlessPlayer, EmptyPathsAndAFolderForAScriptAreRefused) {
+  for (const char* flag : {"--data-dir", "--cache-dir", "--pictures-dir", "--screenshot-dir", "--script", "--log"}) {
+    RunResult r = Railbury(std::string("--headless --max-seconds 1 ") + flag + " ''");
+    EXPECT_EQ(r.code, 2) << flag << r.output;
+    EXPECT_NE(r.output.find(std::string(flag) + " needs a path, not an empty name"), std::string::npos) << r.output;
+  }
+  RunResult folder = Railbury("--headless --script '" + dir_.string() + "'");
+  EXPECT_EQ(folder.code, 2) << folder.output;
+  EXPECT_NE(folder.output.find("it is a folder"), std::string::npos) << folder.output;
 }
 
 TEST_F(HeadlessPlayer, PrintRecordWithNoRecordSaysSoAndCreatesNothing) {

@@ -74,7 +74,7 @@ class SumsFixture : public GameRunFixture {
   }
 
   // The clips of every "Narration: " line logged so far that start with prefix, in order.
-  static std::vector<std::string> Spoken(const std::string& prefix = "sumsNumber") {
+  static std::vector<std::string> Spoken(const std::string& prefix = "number") {
     std::vector<std::string> out;
     const std::string        head = "Narration: " + prefix;
     for (const auto& line : engine::Log::Lines())

@@ -44,7 +44,8 @@ class SumsHeadless : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   RunResult Complete(int run) {
-    const std::string play = ReadFile(fs::path(RAILBURY_TEST_DATA) / "sums_seed7.script");
+    const fs::path    data = fs::path(RAILBURY_TESTS_DIR) / "games" / "sums" / "data";
+    const std::string play = ReadFile(data / "sums_seed7.script");
     EXPECT_FALSE(play.empty()) << "the play script is missing";
     fs::path script = dir_ / ("run" + std::to_string(run) + ".script");
     std::ofstream(script) << play << kCardDue;
@@ -110,7 +111,7 @@ TEST_F(SumsHeadless, TwoCompletionsFromTheMenuEarnGandlesTwoSumsCards) {
   const std::vector<std::string> drawn = LogLines("Sums: ");
   ASSERT_GE(drawn.size(), 4u);
   EXPECT_NE(drawn[0].find("Sums: 6 + 2 = 8"), std::string::npos) << drawn[0];
-  EXPECT_EQ(LogLines("Narration: sumsNumber9").size(), 1u) << "the overshoot was counted aloud";
+  EXPECT_EQ(LogLines("Narration: number9").size(), 1u) << "the overshoot was counted aloud";
   EXPECT_EQ(LogLines("Narration: instructionSums").size(), 1u);
   std::vector<std::string> late = WarningsAfterTheEnd();
   EXPECT_TRUE(late.empty()) << late.front();

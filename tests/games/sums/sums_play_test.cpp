@@ -62,7 +62,7 @@ TEST_F(SumsPlay, AWrongNumberKeepsTheSumARightOneSolvesItOnceAndBlocksTheButtons
   EXPECT_EQ(game->score, 1);
   EXPECT_EQ(game->lifes, game->iterations - 1);
   EXPECT_EQ(Text(game->z_Text), "7");
-  EXPECT_EQ(Spoken().back(), "sumsNumber7");
+  EXPECT_EQ(Spoken().back(), "number7");
   EXPECT_TRUE(game->trainAnimControl->IsInState(Sums::SumsAnimations::kGood));
   Frames(1);
   EXPECT_FALSE(hand) << "the first solved sum takes the hand away, whichever way";

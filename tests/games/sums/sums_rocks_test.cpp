@@ -63,7 +63,7 @@ TEST_F(SumsRocks, EightPressesCountToEightTheNinthOvershootsTheTenthOnlyBuzzes) 
     EXPECT_TRUE(game->accumulatedDisabled) << "the wagon's bounce still blocks the canon";
     Advance(kShot - 1.05);
     EXPECT_FALSE(game->accumulatedDisabled);
-    said.push_back("sumsNumber" + std::to_string(n));
+    said.push_back("number" + std::to_string(n));
   }
   EXPECT_EQ(Spoken(), said);
   Advance(0.5);
@@ -73,7 +73,7 @@ TEST_F(SumsRocks, EightPressesCountToEightTheNinthOvershootsTheTenthOnlyBuzzes) 
   Fire();
   EXPECT_EQ(game->accumulatedAnswer, 9);
   EXPECT_EQ(RocksShown(*game), 9);
-  EXPECT_EQ(Spoken().back(), "sumsNumber9");
+  EXPECT_EQ(Spoken().back(), "number9");
   EXPECT_NEAR(HandAt(*game).x, CentreOf(game->resetTransform).x, 1);
   EXPECT_NEAR(HandAt(*game).y, CentreOf(game->resetTransform).y, 1);
 
