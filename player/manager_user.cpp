@@ -81,7 +81,9 @@ User& ManagerUser::DataLoad() {
   else
     PrepareFolder(file);
 
-  if (std::optional<User> existing = file.empty() ? std::nullopt : ReadExisting(file)) {
+  std::optional<User> existing = file.empty() ? std::nullopt : ReadExisting(file);
+  returning                    = existing.has_value();
+  if (existing) {
     UserInfo = std::move(*existing);
     // A mended record, or one restored from the backup, is written again at once.
     std::error_code ec;
@@ -218,5 +220,6 @@ std::uint64_t ManagerUser::SaveCount() { return gSaves; }
 void ManagerUser::Forget() {
   UserInfo = User{};
   READY    = false;
+  returning = false;
   OnDataLoad.Clear();
 }
