@@ -48,7 +48,7 @@ constexpr int kPieceOrder = 10;
 constexpr Vec2  kRoomUnits{16, 9};     // the playroom picture at 100 pixels a unit
 constexpr float kBoardArtUnits  = 6.2f;   // the board's art: the pieces' square and its rim
 constexpr float kBoardArtPixels = 1240;
-constexpr Vec3  kPimsyAt{-4.55f, -2.25f, 0};
+constexpr Vec2  kPimsyAt{-4.55f, -2.22f};  // on the room's rail, before the room is grown
 constexpr float kPimsyScale = 0.74f;
 
 constexpr Vec2  kBarSize{480, 52};
@@ -85,15 +85,17 @@ void MainCamera(Vec2 screen) {
   camera->backgroundColor  = kWall;
 }
 
-// The playroom, grown about its middle to fill any screen.
-void Room(Vec2 screen) {
+// The playroom, grown about its middle to fill any screen; returns its growth.
+float Room(Vec2 screen) {
   const float scale = std::max({1.0f, 2 * VisibleHalfWidth(screen) / kRoomUnits.x, 2 * CameraSize(screen) / kRoomUnits.y});
   SpriteAt("Room", Art("room", 100), {0, 0, 5}, kRoomOrder)->transform().SetLocalScale({scale, scale, 1});
+  return scale;
 }
 
-void Pimsy() {
+// Pimsy on the room's rail, wherever growing the room has put it.
+void Pimsy(float roomScale) {
   GameObject* host = GameObject::Create("Pimsy");
-  host->transform().SetLocalPosition(kPimsyAt);
+  host->transform().SetLocalPosition({kPimsyAt.x, kPimsyAt.y * roomScale, 0});
   auto* figure          = host->AddComponent<engine::SkeletonRenderer>();
   figure->pixelsPerUnit = 100 / kPimsyScale;
   figure->sortingOrder  = kHostOrder;
@@ -121,8 +123,7 @@ float CameraSize(Vec2 screen) {
 void BuildScene(engine::Scene&) {
   const Vec2 screen = ScreenSize();
   MainCamera(screen);
-  Room(screen);
-  Pimsy();
+  Pimsy(Room(screen));
 
   auto* game  = GameObject::Create("RotationController")->AddComponent<Controller>();
   game->model = Model();
