@@ -98,30 +98,7 @@ class RotationHeadless : public ::testing::Test {
     return why.substr(0, 600) + "\nPictures of this run (the script's presses follow seed 7's pictures):\n" + pictures;
   }
 
-  // Warnings from the game's loading to the end of the run. The more-apps catalogue cannot be
-  // fetched on a machine without a network; the menu retries it on its own, and that is no fault
-  // of the game or its finish. The ad manager says "ManagerAds: Open menu" as a warning each time
-  // the menu opens again: its own line, not a fault.
-  std::vector<std::string> GameWarnings() const {
-    std::vector<std::string> found;
-    bool                     inGame = false;
-    for (const std::string& line : LogLines()) {
-      inGame = inGame || line.find("Loading: Rotation") != std::string::npos;
-      if (!inGame || line.rfind("[warning]", 0) != 0) continue;
-      if (line.find("HTTP: GET") != std::string::npos || line.find("Error downloading more apps") != std::string::npos ||
-          line == "[warning] ManagerAds: Open menu")
-        continue;
-      found.push_back(line);
-    }
-    return found;
-  }
-
-  // The game's score entry, or an empty object.
-  static nlohmann::json Entry(const nlohmann::json& record, const std::string& game) {
-    for (const auto& s : record.value("Scores", nlohmann::json::array()))
-      if (s.value("level", "") == game) return s;
-    return nlohmann::json::object();
-  }
+  std::vector<std::string> GameWarnings() const { return railbury_run::GameWarnings(log_, "Rotation"); }
 
   fs::path dir_;
   fs::path log_;
@@ -136,8 +113,8 @@ TEST_F(RotationHeadless, ThreeCompletionsFromTheMenuEarnTwoCardsThenOfferAReplay
   EXPECT_EQ(record.value("Language", ""), "fr") << "a French device gets the French narration";
   EXPECT_EQ(record.value("Money", 0), 31);
   EXPECT_EQ(record["Items"], nlohmann::json::array({18})) << "Pimsy's first rotation card";
-  EXPECT_EQ(Entry(record, "Rotation").value("counter", 0), 1);
-  EXPECT_EQ(Entry(record, "Rotation").value("score", 0), 240) << "eight pictures of 30 points";
+  EXPECT_EQ(railbury_run::ScoreEntry(record, "Rotation").value("counter", 0), 1);
+  EXPECT_EQ(railbury_run::ScoreEntry(record, "Rotation").value("score", 0), 240) << "eight pictures of 30 points";
 
   RunResult second = Complete(kCardDue, 2);
   ASSERT_EQ(second.code, 0) << Diagnosis(second);
@@ -145,7 +122,7 @@ TEST_F(RotationHeadless, ThreeCompletionsFromTheMenuEarnTwoCardsThenOfferAReplay
   record = Record();
   EXPECT_EQ(record.value("Money", 0), 32);
   EXPECT_EQ(record["Items"], nlohmann::json::array({18, 19})) << "and the second";
-  EXPECT_EQ(Entry(record, "Rotation").value("counter", 0), 2);
+  EXPECT_EQ(railbury_run::ScoreEntry(record, "Rotation").value("counter", 0), 2);
 
   RunResult third = Complete(kNoCardDue, 3);
   ASSERT_EQ(third.code, 0) << Diagnosis(third);
@@ -153,7 +130,7 @@ TEST_F(RotationHeadless, ThreeCompletionsFromTheMenuEarnTwoCardsThenOfferAReplay
   record = Record();
   EXPECT_EQ(record.value("Money", 0), 33);
   EXPECT_EQ(record["Items"], nlohmann::json::array({18, 19})) << "no third card";
-  EXPECT_EQ(Entry(record, "Rotation").value("counter", 0), 3);
+  EXPECT_EQ(railbury_run::ScoreEntry(record, "Rotation").value("counter", 0), 3);
 }
 
 TEST_F(RotationHeadless, TheBackKeyAndTheReturnButtonLeadBackToTheMenu) {
