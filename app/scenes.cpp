@@ -7,6 +7,7 @@
 #include "games/painting/paint_scene.h"
 #include "games/pet-care/tamagochi_scene.h"
 #include "games/piano/piano_scene.h"
+#include "games/rotation/rotation_scene.h"
 #include "games/sums/sums_scene.h"
 #include "games/washing/washing_scene.h"
 #include "level/finish_screen_scene.h"
@@ -33,6 +34,7 @@ void RegisterScenes() {
   Paint::RegisterScene();
   Tamagochi::RegisterScene();
   Piano::RegisterScene();
+  MatchRotation::RegisterScene();
   Washing::RegisterScene();
   Sums::RegisterScene();
 }
