@@ -19,6 +19,7 @@ struct Gesture {
   Handle<Camera>     pressCamera;
   Handle<GameObject> downTarget, upTarget, clickTarget;
   Handle<GameObject> beginDragTarget, dragTarget, endDragTarget;
+  Handle<GameObject> entered;  // the enter handler the pointer is over now
   bool               pastThreshold = false;
   bool               dragging      = false;  // a drag handler took it
 };
@@ -101,9 +102,11 @@ void Press(Vec2 screen, int id, bool primary) {
   g.downTarget    = Nearest<PointerDownHandler>(top);
   g.upTarget      = Nearest<PointerUpHandler>(top);
   g.clickTarget   = Nearest<PointerClickHandler>(top);
+  g.entered       = Nearest<PointerEnterHandler>(top);
   gRouter.gestures.push_back(g);
 
   Send(g.downTarget, &PointerDownHandler::OnPointerDown, EventOf(g, {}, top));
+  Send(g.entered, &PointerEnterHandler::OnPointerEnter, EventOf(g, {}, top));
 }
 
 void Move(Vec2 screen, int id, bool primary) {
@@ -125,13 +128,18 @@ void Move(Vec2 screen, int id, bool primary) {
     found->dragging        = found->beginDragTarget || found->dragTarget || found->endDragTarget;
     beginNow               = found->dragging;
   }
-  Gesture g = *found;  // handlers may start or end gestures
-
   std::vector<RaycastHit> hits = PointerRouter::RaycastAll(screen);
   NoteOverUI(primary, hits);
-  PointerEvent e = EventOf(g, delta, hits.empty() ? nullptr : hits.front().object);
+  GameObject* over    = hits.empty() ? nullptr : hits.front().object;
+  GameObject* enter   = Nearest<PointerEnterHandler>(over);
+  const bool  entered = found->entered.Get() != enter;
+  found->entered      = enter;
+  Gesture g = *found;  // handlers may start or end gestures
+
+  PointerEvent e = EventOf(g, delta, over);
   if (beginNow) Send(g.beginDragTarget, &BeginDragHandler::OnBeginDrag, e);
   if (g.dragging) Send(g.dragTarget, &DragHandler::OnDrag, e);
+  if (entered && enter) Send(g.entered, &PointerEnterHandler::OnPointerEnter, e);
 }
 
 void Release(Vec2 screen, int id, bool primary) {

@@ -1,7 +1,8 @@
 // Routes pointer events to the pointer handlers (engine/input/pointer_handlers.h), each pointer
 // id on its own, the way the established engines do:
 //   down     the topmost hit (over every raycaster: UI over the world) is the press target;
-//            PointerDown goes to it
+//            PointerDown goes to it, then PointerEnter to the enter handler under it
+//   move     while pressed, PointerEnter whenever the enter handler under the pointer changes
 //   move     past the drag threshold while pressed: BeginDrag then Drag, from the press target;
 //            later moves: Drag
 //   release  PointerUp from the press target; EndDrag when a drag began; PointerClick when no
