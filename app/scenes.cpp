@@ -3,6 +3,7 @@
 #include "games/memory/memory_scene.h"
 #include "games/painting/paint_scene.h"
 #include "games/piano/piano_scene.h"
+#include "games/tracing/tracing_scene.h"
 #include "level/finish_screen_scene.h"
 #include "localization/lenguage_scene.h"
 #include "menu/menu_scenes.h"
@@ -21,6 +22,7 @@ void RegisterScenes() {
   FindPairs::RegisterScene();
   Paint::RegisterScene();
   Piano::RegisterScene();
+  Tracing::RegisterScene();
 }
 
 }  // namespace railbury

@@ -1,0 +1,24 @@
+#include "games/tracing/segment.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "games/tracing/form.h"
+
+namespace Tracing {
+
+void Segment::Init(int i) {
+  image   = gameObject().GetComponent<engine::Image>();
+  painted = false;
+  index   = i;
+}
+
+void Segment::SetColor(engine::Color c) {
+  if (engine::Image* own = image.Get()) own->color = c;
+}
+
+void Segment::OnPointerEnter(const engine::PointerEvent&) {
+  if (painted) return;
+  if (Form* form = Form::instance.Get()) form->SegmentSelected(index);
+}
+
+}  // namespace Tracing

@@ -1,0 +1,31 @@
+// One piece of a form's stroke: a UI image that turns from the unpainted to the painted colour
+// when a pressed finger slides onto it. It takes touches through a child rectangle over its own
+// stretch of the path (the picture also covers the round end), so a finger on the path is on
+// the segment of that stretch.
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/input/pointer_handlers.h"
+
+namespace engine {
+class Image;
+}
+
+namespace Tracing {
+
+class Segment : public engine::Component, public engine::PointerEnterHandler {
+  ENGINE_COMPONENT(Segment)
+ public:
+  engine::Handle<engine::Image> image;    // its own image, taken by Init
+  int                           index   = 0;
+  bool                          painted = false;
+  bool                          HandJump = false;  // a new stroke begins after it: the hand jumps
+
+  void Init(int i);
+  void SetColor(engine::Color c);
+
+  void OnPointerEnter(const engine::PointerEvent& e) override;
+};
+
+}  // namespace Tracing
