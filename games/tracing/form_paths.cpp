@@ -108,7 +108,7 @@ std::vector<FormPath> MakeForms() {
        {Pen({0, 185}).Line({185, 185}).Line({185, -185}).Line({-185, -185}).Line({-185, 185}).Line({0, 185}).Done()}},
       {"triangle", "tracingTriangle",
        {Pen({0, -170}).Line({-215, -170}).Line({0, 200}).Line({215, -170}).Line({0, -170}).Done()}},
-      {"star", "tracingStar", {Star(215, 115, 0, 5), Star(215, 115, 5, 10)}},
+      {"star", "tracingStar", {Star(215, 115, 1, 5), Star(215, 115, 5, 11)}},
       {"heart", "tracingHeart",
        {Pen({-130, 170}).Curve({-60, 200}, {0, 110}).Curve({60, 200}, {130, 170}).Curve({250, 90}, {120, -50})
             .Line({0, -185}).Line({-120, -50}).Curve({-250, 90}, {-130, 170}).Done()}},

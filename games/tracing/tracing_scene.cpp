@@ -148,10 +148,14 @@ engine::Animator* AreaAnimations(GameObject& area) {
   return animator;
 }
 
-// Whether a stroke ends where it began (a loop): its last piece is cut flat there, so the round
-// end does not lie over the first piece.
-bool Closed(const std::vector<Vec2>& stroke) {
-  return stroke.size() > 2 && Vec2::Distance(stroke.front(), stroke.back()) < kStrokeRadius;
+// Whether a stroke ends where a stroke of the form begins (a loop, or the star's second half
+// closing on the first): its last piece is cut flat there, so its round end does not lie over
+// that start and take its touches.
+bool EndsOnAStart(const std::vector<Vec2>& stroke, const FormPath& path) {
+  if (stroke.size() < 3) return false;
+  for (const std::vector<Vec2>& other : path.strokes)
+    if (!other.empty() && Vec2::Distance(other.front(), stroke.back()) < kStrokeRadius) return true;
+  return false;
 }
 
 GameObject* FormTemplate(const FormPath& path, GameObject* holder) {
@@ -193,7 +197,7 @@ GameObject* FormTemplate(const FormPath& path, GameObject* holder) {
       picture->strokes   = {points};
       picture->radius    = kStrokeRadius;
       picture->flatStart = !s.first;
-      picture->flatEnd   = i + 1 == stretches.size() && Closed(stroke);
+      picture->flatEnd   = i + 1 == stretches.size() && EndsOnAStart(stroke, path);
       rt->gameObject().AddComponent<Segment>()->HandJump = i + 1 == stretches.size() && &stroke != &path.strokes.back();
     }
     if (!marks) {
