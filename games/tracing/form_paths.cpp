@@ -92,7 +92,7 @@ std::vector<FormPath> MakeForms() {
       {"six", "tracingSix",
        {Pen({105, 196}).Circle({150, -60}, 260, 100, 180).Circle({0, -60}, 110, 180, 460).Done()}},
       {"seven", "tracingSeven",
-       {Pen({-125, 200}).Line({125, 200}).Line({-35, -200}).Done(), Pen({-60, 10}).Line({80, 10}).Done()}},
+       {Pen({-125, 200}).Line({125, 200}).Line({-35, -200}).Done(), Pen({-85, 10}).Line({95, 10}).Done()}},
       {"eight", "tracingEight", {[] {
          Stroke s;
          for (int i = 0; i <= 400; ++i) {

@@ -48,7 +48,7 @@ constexpr Vec2  kBoardSize{660, 600};
 constexpr float kBoardY      = -28;           // the board's centre below the screen's, canvas units
 constexpr float kBoardX      = 95;            // and to the right, leaving Gandle room
 constexpr Vec2  kAreaSize{560, 560};          // the form area inside the board's frame
-constexpr float kStrokeRadius = 50;           // half a segment's width: a finger's breadth
+constexpr float kStrokeRadius = 46;           // half a segment's width: a finger's breadth (92 units)
 constexpr float kRimWidth     = 9;            // the dark rim round the strokes
 constexpr float kSegmentLength = 64;          // canvas units of path a segment
 constexpr Vec2  kStartMark{46, 46};
