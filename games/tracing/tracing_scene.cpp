@@ -148,13 +148,15 @@ engine::Animator* AreaAnimations(GameObject& area) {
   return animator;
 }
 
-// Whether a stroke ends where a stroke of the form begins (a loop, or the star's second half
-// closing on the first): its last piece is cut flat there, so its round end does not lie over
-// that start and take its touches.
+// Whether a stroke ends where it or an earlier stroke begins (a loop, or the star's second half
+// closing on the first): its last piece is cut flat there, so its round end, drawn later, does
+// not lie over that start and take its touches.
 bool EndsOnAStart(const std::vector<Vec2>& stroke, const FormPath& path) {
   if (stroke.size() < 3) return false;
-  for (const std::vector<Vec2>& other : path.strokes)
+  for (const std::vector<Vec2>& other : path.strokes) {
     if (!other.empty() && Vec2::Distance(other.front(), stroke.back()) < kStrokeRadius) return true;
+    if (&other == &stroke) break;
+  }
   return false;
 }
 
