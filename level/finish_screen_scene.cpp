@@ -121,13 +121,13 @@ void PanelStates(engine::Animator& anim, const Menu::FinishScreen& screen) {
 
   // Buttons shrink to kGone, never to 0: a graphic of no size would take every touch.
   auto buttonsIn = std::make_shared<engine::AnimationClip>(screen.replayInAnimationName);
-  SetScale(*buttonsIn, "Panel/Buttons/Replay", Cheer::Smooth({{0, kGone}, {0.3f, 1.12f}, {0.45f, 1}}));
-  SetScale(*buttonsIn, "Panel/Buttons/ReturnMenu", Cheer::Smooth({{0.12f, kGone}, {0.42f, 1.12f}, {0.57f, 1}}));
+  SetScale(*buttonsIn, "Panel/Buttons/ReplayButton", Cheer::Smooth({{0, kGone}, {0.3f, 1.12f}, {0.45f, 1}}));
+  SetScale(*buttonsIn, "Panel/Buttons/MenuButton", Cheer::Smooth({{0.12f, kGone}, {0.42f, 1.12f}, {0.57f, 1}}));
   anim.AddState(screen.replayInAnimationName, buttonsIn).loop = false;
 
   auto buttonsOut = std::make_shared<engine::AnimationClip>(screen.replayOutAnimationName);
-  SetScale(*buttonsOut, "Panel/Buttons/Replay", Cheer::Smooth({{0, 1}, {0.25f, kGone}}));
-  SetScale(*buttonsOut, "Panel/Buttons/ReturnMenu", Cheer::Smooth({{0, 1}, {0.25f, kGone}}));
+  SetScale(*buttonsOut, "Panel/Buttons/ReplayButton", Cheer::Smooth({{0, 1}, {0.25f, kGone}}));
+  SetScale(*buttonsOut, "Panel/Buttons/MenuButton", Cheer::Smooth({{0, 1}, {0.25f, kGone}}));
   SetScale(*buttonsOut, "Panel", Cheer::Smooth({{0.15f, 1}, {0.5f, 0.2f}}));
   buttonsOut->SetCurve("Panel", AnimatedProperty::ColorA, Cheer::Straight({{0.3f, 1}, {0.5f, 0}}));
   buttonsOut->SetCurve("Backdrop", AnimatedProperty::ColorA, Cheer::Straight({{0.1f, kBackdropAlpha}, {0.5f, 0}}));

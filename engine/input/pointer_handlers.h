@@ -20,15 +20,6 @@ class PointerUpHandler {
   virtual void OnPointerUp(const PointerEvent& e) = 0;  // released, wherever, after a press on it
 };
 
-// Enter is for a pressed pointer only: at the press, and each time a move brings it over another
-// handler (the nearest one above the topmost hit), so sliding a finger enters one thing after
-// another. A hovering mouse enters nothing.
-class PointerEnterHandler {
- public:
-  virtual ~PointerEnterHandler() = default;
-  virtual void OnPointerEnter(const PointerEvent& e) = 0;  // the pressed pointer came over it
-};
-
 class PointerClickHandler {
  public:
   virtual ~PointerClickHandler() = default;
@@ -45,6 +36,18 @@ class DragHandler {
  public:
   virtual ~DragHandler() = default;
   virtual void OnDrag(const PointerEvent& e) = 0;  // each move while dragging
+};
+
+class PointerEnterHandler {
+ public:
+  virtual ~PointerEnterHandler() = default;
+  virtual void OnPointerEnter(const PointerEvent& e) = 0;  // came over it (pressed or not)
+};
+
+class PointerExitHandler {
+ public:
+  virtual ~PointerExitHandler() = default;
+  virtual void OnPointerExit(const PointerEvent& e) = 0;  // left it, or was lifted off it
 };
 
 class EndDragHandler {

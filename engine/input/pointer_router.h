@@ -1,12 +1,15 @@
 // Routes pointer events to the pointer handlers (engine/input/pointer_handlers.h), each pointer
 // id on its own, the way the established engines do:
 //   down     the topmost hit (over every raycaster: UI over the world) is the press target;
-//            PointerDown goes to it, then PointerEnter to the enter handler under it
-//   move     while pressed, PointerEnter whenever the enter handler under the pointer changes
+//            PointerDown goes to it
 //   move     past the drag threshold while pressed: BeginDrag then Drag, from the press target;
 //            later moves: Drag
 //   release  PointerUp from the press target; EndDrag when a drag began; PointerClick when no
 //            drag began and the release lands on the same click handler the press found
+//   enter/exit  each event of a pointer (pressed or hovering) finds the nearest enter handler
+//            of its topmost hit; when that changes, PointerExit goes to the old one (still
+//            live) and PointerEnter to the new one. A release exits after Up, EndDrag and
+//            Click, so a drop still sees what it was dropped on.
 // Each callback bubbles: see pointer_handlers.h. Targets destroyed mid-gesture are skipped.
 #pragma once
 #include <vector>

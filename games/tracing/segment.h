@@ -1,7 +1,7 @@
 // One piece of a form's stroke: a UI image that turns from the unpainted to the painted colour
-// when a pressed finger slides onto it. It takes touches through a child rectangle over its own
-// stretch of the path (the picture also covers the round end), so a finger on the path is on
-// the segment of that stretch.
+// when a pressed finger slides onto it. Its picture takes touches where it is opaque; the next
+// segment, drawn over its round end, takes them from there, so a finger on the path is on the
+// segment of that stretch.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/handle.h"

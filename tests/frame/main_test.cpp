@@ -43,10 +43,11 @@ class MainTest : public EngineFixture {
     ManagerScenes::LoadScene(scene);
     Frames(2);
   }
-  // Plays the test level to its end and back to the second scene.
-  void PlayToTheEnd() {
+  // Plays the test level to its end (with these points) and back to the second scene.
+  void PlayToTheEnd(int points = 0) {
     Load("TestLevel");
     ASSERT_NE(TestLevel::Find(), nullptr);
+    if (points) TestLevel::Find()->AddScore(points);
     TestLevel::Find()->End();
     Frames(1);
   }
@@ -86,6 +87,18 @@ TEST_F(MainTest, FirstTwoCompletionsRequestACardAndTheThirdDoesNot) {
   ASSERT_TRUE(score);
   EXPECT_EQ(score->counter, 3);
   EXPECT_EQ(ManagerUser::UserInfo.Money, Main::InitialMoney + 3) << "saved with the record";
+}
+
+TEST_F(MainTest, TheScoreEntryKeepsTheBestPlayThroughsPoints) {
+  Load("First");
+  int completion = 0;
+  for (auto [points, best] : {std::pair{30, 30}, std::pair{50, 50}, std::pair{20, 50}}) {
+    PlayToTheEnd(points);
+    std::optional<Score> score = ManagerUser::GetScoreLevel("TestLevel");
+    ASSERT_TRUE(score);
+    EXPECT_EQ(score->score, best) << "after " << points << " points";
+    EXPECT_EQ(score->counter, ++completion);
+  }
 }
 
 TEST_F(MainTest, MutedRecordStartsWithTheMusicMuted) {

@@ -315,50 +315,6 @@ TEST_F(Routing, TargetsDestroyedMidGestureAreSkippedQuietly) {
   for (const auto& line : Log::Lines()) EXPECT_NE(line.level, LogLevel::Warning) << line.text;
 }
 
-// Notes each enter; a drag handler beside it shows enters keep coming while a drag runs.
-class EnterRecorder : public Component, public PointerEnterHandler, public DragHandler {
-  ENGINE_COMPONENT(EnterRecorder)
- public:
-  void OnPointerEnter(const PointerEvent& e) override {
-    gCalls.push_back(gameObject().name() + ".Enter" + (e.current.Get() ? "" : "?"));
-  }
-  void OnDrag(const PointerEvent&) override {}
-};
-
-TEST_F(Routing, AHeldPointerEntersEachHandlerItSlidesOnto) {
-  MakeCamera();
-  GameObject* a = MakeBox("A", {-2, 0, 0});
-  a->AddComponent<EnterRecorder>();
-  MakeBox("B", {0, 0, 0})->AddComponent<EnterRecorder>();
-  GameObject* c = GameObject::Create("C");
-  c->AddComponent<EnterRecorder>();
-  MakeBox("Inner", {2, 0, 0}, {1, 1}, c);  // enter bubbles to the nearest handler
-
-  MoveTo(ScreenOf({-2, 0}));  // hovering, not pressed
-  EXPECT_TRUE(gCalls.empty());
-  Press(ScreenOf({-2, 0}));
-  MoveTo(ScreenOf({-1.8f, 0.2f}));  // within A: no second enter
-  MoveTo(ScreenOf({0, 0}));
-  MoveTo(ScreenOf({-1, 0}));  // between the boxes: nothing to enter
-  MoveTo(ScreenOf({0, 0.3f}));
-  MoveTo(ScreenOf({2, 0}));  // straight over C, skipping nothing in between
-  Release(ScreenOf({2, 0}));
-  MoveTo(ScreenOf({0, 0}));  // released: no more enters
-  EXPECT_EQ(gCalls, (Calls{"A.Enter", "B.Enter", "B.Enter", "C.Enter"}));
-
-  // Two pointers enter on their own; a handler destroyed under the finger is skipped.
-  gCalls.clear();
-  Press(ScreenOf({-2, 0}), 1);
-  Press(ScreenOf({0, 0}), 2);
-  GameObject::Destroy(a);
-  Frames(1);
-  MoveTo(ScreenOf({-2.2f, 0}), 1);
-  MoveTo(ScreenOf({2, 0}), 2);
-  Release(ScreenOf({-2.2f, 0}), 1);
-  Release(ScreenOf({2, 0}), 2);
-  EXPECT_EQ(gCalls, (Calls{"A.Enter", "B.Enter", "C.Enter"}));
-}
-
 class TallScreenRouting : public Routing {
  protected:
   void Configure(Options& o) override {
@@ -377,6 +333,49 @@ TEST_F(TallScreenRouting, DragThresholdScalesWithTheScreenHeight) {
   EXPECT_EQ(gCalls, (Calls{"Piece.Down"})) << "15 pixels is under 10 reference pixels here";
   MoveTo(start + Vec2(25, 0));
   EXPECT_EQ(gCalls, (Calls{"Piece.Down", "Piece.BeginDrag", "Piece.Drag"}));
+}
+
+}  // namespace
+
+namespace {
+
+class HoverRecorder : public Component, public PointerEnterHandler, public PointerExitHandler {
+  ENGINE_COMPONENT(HoverRecorder)
+ public:
+  void OnPointerEnter(const PointerEvent&) override { gCalls.push_back(gameObject().name() + ".Enter"); }
+  void OnPointerExit(const PointerEvent&) override { gCalls.push_back(gameObject().name() + ".Exit"); }
+};
+
+TEST_F(Routing, EnterAndExitFollowAPressedPointerAcrossObjectsAndEndAfterTheRelease) {
+  MakeCamera();
+  MakeBox("Start", {-2, 0, 0})->AddComponent<PointerRecorder>();
+  MakeBox("Area", {1, 0, 0})->AddComponent<HoverRecorder>();
+  GameObject* parent = GameObject::Create("Parent");
+  parent->AddComponent<HoverRecorder>();
+  MakeBox("Part", {3, 0, 0}, {1, 1}, parent);  // bubbles to its parent
+
+  Press(ScreenOf({-2, 0}));
+  MoveTo(ScreenOf({1, 0}));
+  MoveTo(ScreenOf({1.2f, 0.1f}));  // still inside: nothing new
+  MoveTo(ScreenOf({0, 2}));
+  MoveTo(ScreenOf({1, 0}));
+  MoveTo(ScreenOf({3, 0}));
+  Release(ScreenOf({3, 0}));
+  EXPECT_EQ(gCalls, (Calls{"Start.Down", "Area.Enter", "Start.BeginDrag", "Start.Drag", "Start.Drag", "Area.Exit",
+                           "Start.Drag", "Area.Enter", "Start.Drag", "Area.Exit", "Parent.Enter", "Start.Drag",
+                           "Start.Up", "Start.EndDrag", "Parent.Exit"}));
+}
+
+TEST_F(Routing, AnObjectSwitchedOffUnderThePointerIsForgottenAndEnteredAfreshWhenBack) {
+  MakeCamera();
+  GameObject* area = MakeBox("Area", {0, 0, 0});
+  area->AddComponent<HoverRecorder>();
+  MoveTo(ScreenOf({0, 0}));  // a hovering mouse
+  area->SetActive(false);
+  MoveTo(ScreenOf({0.1f, 0}));
+  area->SetActive(true);
+  MoveTo(ScreenOf({0.2f, 0}));
+  EXPECT_EQ(gCalls, (Calls{"Area.Enter", "Area.Enter"})) << "no exit reaches a switched-off object";
 }
 
 }  // namespace
