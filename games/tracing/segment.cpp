@@ -23,4 +23,9 @@ void Segment::OnPointerEnter(const engine::PointerEvent& e) {
   if (Form* form = Form::instance.Get()) form->SegmentSelected(index);
 }
 
+void Segment::OnPointerDown(const engine::PointerEvent&) {
+  if (painted) return;
+  if (Form* form = Form::instance.Get()) form->SegmentSelected(index);
+}
+
 }  // namespace Tracing

@@ -1,7 +1,8 @@
 // One piece of a form's stroke: a UI image that turns from the unpainted to the painted colour
 // when a pressed finger slides onto it. Its picture takes touches where it is opaque; the next
 // segment, drawn over its round end, takes them from there, so a finger on the path is on the
-// segment of that stretch.
+// segment of that stretch. A press on it counts as entering it, for a mouse that was over it
+// before it was pressed.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -14,7 +15,7 @@ class Image;
 
 namespace Tracing {
 
-class Segment : public engine::Component, public engine::PointerEnterHandler {
+class Segment : public engine::Component, public engine::PointerEnterHandler, public engine::PointerDownHandler {
   ENGINE_COMPONENT(Segment)
  public:
   engine::Handle<engine::Image> image;    // its own image, taken by Init
@@ -26,6 +27,7 @@ class Segment : public engine::Component, public engine::PointerEnterHandler {
   void SetColor(engine::Color c);
 
   void OnPointerEnter(const engine::PointerEvent& e) override;
+  void OnPointerDown(const engine::PointerEvent& e) override;
 };
 
 }  // namespace Tracing
