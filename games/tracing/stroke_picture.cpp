@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
@@ -76,37 +77,38 @@ void StrokePicture::Start() {
   const Cut first = flatStart && !strokes.empty() ? CutAt(strokes.front(), true) : Cut{};
   const Cut last  = flatEnd && !strokes.empty() ? CutAt(strokes.back(), false) : Cut{};
 
-  if (!first.on && !last.on) {
-    // Round everywhere: each line's capsule on its own, the strongest cover kept.
-    for (const auto& line : strokes) {
-      for (std::size_t i = 0; i + 1 < std::max<std::size_t>(line.size(), 2); ++i) {
-        const Vec2 a = line[i], b = line[std::min(i + 1, line.size() - 1)];
-        const int  x0 = pixelOf(std::min(a.x, b.x) - radius, area.x, w), x1 = pixelOf(std::max(a.x, b.x) + radius, area.x, w);
-        const int  y0 = pixelOf(std::min(a.y, b.y) - radius, area.y, h), y1 = pixelOf(std::max(a.y, b.y) + radius, area.y, h);
-        for (int y = y0; y <= y1; ++y)
-          for (int x = x0; x <= x1; ++x) put(x, y, (radius - DistanceToLine(pixelCentre(x, y), a, b)) * scale + 0.5f);
+  // Each pixel keeps the nearest line of the strokes (numbered through all of them), each line
+  // visiting only the pixels near it; the cover follows from that distance. Where the nearest is
+  // a cut end's line, the cut decides too. (A cut by a half-plane alone would also clip the
+  // piece's own far part where the path turns back on itself.)
+  const float        far = radius + 2 / scale;
+  std::vector<float> nearest(std::size_t(w) * std::size_t(h), far);
+  std::vector<int>   line(nearest.size(), -1);
+  int                index = 0, lastLine = -1;
+  for (const auto& points : strokes) {
+    for (std::size_t i = 0; i + 1 < std::max<std::size_t>(points.size(), 2); ++i, ++index) {
+      const Vec2 a = points[i], b = points[std::min(i + 1, points.size() - 1)];
+      const int  x0 = pixelOf(std::min(a.x, b.x) - far, area.x, w), x1 = pixelOf(std::max(a.x, b.x) + far, area.x, w);
+      const int  y0 = pixelOf(std::min(a.y, b.y) - far, area.y, h), y1 = pixelOf(std::max(a.y, b.y) + far, area.y, h);
+      for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+          const std::size_t k = std::size_t(y) * std::size_t(w) + std::size_t(x);
+          const float       d = DistanceToLine(pixelCentre(x, y), a, b);
+          if (d < nearest[k]) nearest[k] = d, line[k] = index;
+        }
       }
     }
-  } else {
-    // One piece with a flat end: each pixel goes by the nearest line; where that is the cut
-    // end's round cap, the cut decides. (A cut by a half-plane alone would also clip the
-    // piece's own far part where the path turns back on itself.)
-    const std::vector<Vec2>& line = strokes.front();
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        const Vec2  p    = pixelCentre(x, y);
-        float       best = radius + 1;
-        std::size_t at   = 0;
-        for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-          const float d = DistanceToLine(p, line[i], line[i + 1]);
-          if (d < best) best = d, at = i;
-        }
-        if (best > radius + 1) continue;
-        float cover = (radius - best) * scale + 0.5f;
-        if (first.on && at == 0) cover = std::min(cover, Dot(p - first.at, first.inward) * scale + 0.5f);
-        if (last.on && at + 2 == line.size()) cover = std::min(cover, Dot(p - last.at, last.inward) * scale + 0.5f);
-        put(x, y, cover);
-      }
+    lastLine = index - 1;
+  }
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const std::size_t k = std::size_t(y) * std::size_t(w) + std::size_t(x);
+      if (line[k] < 0) continue;
+      const Vec2 p     = pixelCentre(x, y);
+      float      cover = (radius - nearest[k]) * scale + 0.5f;
+      if (first.on && line[k] == 0) cover = std::min(cover, Dot(p - first.at, first.inward) * scale + 0.5f);
+      if (last.on && line[k] == lastLine) cover = std::min(cover, Dot(p - last.at, last.inward) * scale + 0.5f);
+      put(x, y, cover);
     }
   }
   texture->MarkDirty(texture->bounds());

@@ -160,6 +160,14 @@ bool EndsOnAStart(const std::vector<Vec2>& stroke, const FormPath& path) {
   return false;
 }
 
+// Every step-th point of a path and its last: plenty for a picture of it.
+std::vector<Vec2> Thinned(const std::vector<Vec2>& points, std::size_t step) {
+  std::vector<Vec2> out;
+  for (std::size_t i = 0; i < points.size(); i += step) out.push_back(points[i]);
+  if (!points.empty() && (points.size() - 1) % step != 0) out.push_back(points.back());
+  return out;
+}
+
 GameObject* FormTemplate(const FormPath& path, GameObject* holder) {
   engine::RectTransform* root = engine::RectTransform::Create(path.name, holder);
   root->PlaceAt({0.5f, 0.5f}, {0, 0}, kAreaSize);
@@ -168,7 +176,7 @@ GameObject* FormTemplate(const FormPath& path, GameObject* holder) {
   rim->raycastTarget = false;
   rim->SetEnabled(false);
   auto* outline    = root->gameObject().AddComponent<StrokePicture>();
-  outline->strokes = path.strokes;
+  for (const std::vector<Vec2>& stroke : path.strokes) outline->strokes.push_back(Thinned(stroke, 3));
   outline->radius  = kStrokeRadius + kRimWidth;
   auto* form  = root->gameObject().AddComponent<Form>();
   form->sound = engine::Resources::LoadClip("Narrations/br/" + path.clip);
@@ -179,9 +187,7 @@ GameObject* FormTemplate(const FormPath& path, GameObject* holder) {
     const std::vector<Stretch> stretches = SegmentStretches(stroke, kSegmentLength);
     for (std::size_t i = 0; i < stretches.size(); ++i) {
       const Stretch&    s      = stretches[i];
-      std::vector<Vec2> points;  // every other point of the path is plenty for a piece's picture
-      for (std::size_t p = 0; p < s.points.size(); p += 2) points.push_back(s.points[p]);
-      if (s.points.size() % 2 == 0) points.push_back(s.points.back());
+      std::vector<Vec2> points = Thinned(s.points, 2);
       const Vec2        mid    = points[points.size() / 2];
       float x0 = mid.x, y0 = mid.y, x1 = mid.x, y1 = mid.y;
       for (Vec2& p : points) {
