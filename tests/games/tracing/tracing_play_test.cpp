@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/input/pointer_router.h"
 #include "engine/ui/image.h"
 #include "games/tracing/form_paths.h"
 #include "level/hand.h"
@@ -122,6 +123,35 @@ TEST_F(TracingPlay, TheBarShowsTheShareOfFormsDoneAndTheLastFormEndsTheLevelWith
     EXPECT_EQ(game->currentLevel, std::min(c.items, c.iterations));
     Advance(4);  // the finish screen sends the level back to the menu with its card
   }
+}
+
+TEST_F(TracingPlay, AReplayAfterTheEndBringsAFreshFormAndAnEmptyBar) {
+  // Two completions already: no card is due, so the finish screen offers the replay.
+  ManagerUser::UserInfo.Scores.emplace_back(Tracing::kScene, 0, 2);
+  Tracing::Controller* game = Play([](Tracing::Controller& g) {
+    g.items.resize(2);
+    g.iterations = 1;
+  });
+  ASSERT_NE(game, nullptr);
+  TraceShown();
+  Advance(2.2);  // the wait and the out animation: the level ends
+  ASSERT_EQ(ends_, 1);
+  EXPECT_EQ(Active("Segment0"), nullptr) << "the traced form is gone";
+
+  Advance(2);
+  Tap("ReplayButton");
+  Advance(2.2);  // the finish screen goes out over the new form
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_NE(Active("Segment0"), nullptr) << "one form on the board, its segments named";
+  EXPECT_EQ(Shown()->currentSegment, 0);
+  EXPECT_EQ(game->currentLevel, 1);
+  EXPECT_NEAR(game->bar->contentMask->fillAmount, 0, 1e-4);
+  engine::GameObject* under = engine::PointerRouter::ObjectAt(Centre(0));
+  EXPECT_EQ(under, &SegmentAt(0)->gameObject()) << (under ? under->name() : "nothing") << " takes the touch";
+  TraceShown();
+  EXPECT_EQ(Shown()->currentSegment, Shown()->totalSegments);
+  Advance(2.2);
+  EXPECT_EQ(ends_, 2);
 }
 
 // A form of the test's own: four segments on a row, 100 canvas units apart.
