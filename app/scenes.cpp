@@ -9,6 +9,7 @@
 #include "games/piano/piano_scene.h"
 #include "games/rotation/rotation_scene.h"
 #include "games/sums/sums_scene.h"
+#include "games/tracing/tracing_scene.h"
 #include "games/washing/washing_scene.h"
 #include "level/finish_screen_scene.h"
 #include "localization/lenguage_scene.h"
@@ -37,6 +38,7 @@ void RegisterScenes() {
   MatchRotation::RegisterScene();
   Washing::RegisterScene();
   Sums::RegisterScene();
+  Tracing::RegisterScene();
 }
 
 }  // namespace railbury
