@@ -19,6 +19,7 @@ struct Gesture {
   Handle<Camera>     pressCamera;
   Handle<GameObject> downTarget, upTarget, clickTarget;
   Handle<GameObject> beginDragTarget, dragTarget, endDragTarget;
+  Handle<GameObject> hovered;  // the topmost hit under the pointer at its last event
   bool               pastThreshold = false;
   bool               dragging      = false;  // a drag handler took it
 };
@@ -65,6 +66,28 @@ void Send(const Handle<GameObject>& target, void (H::*callback)(const PointerEve
   }
 }
 
+// The object and its parents, innermost first.
+std::vector<Handle<GameObject>> Chain(GameObject* from) {
+  std::vector<Handle<GameObject>> chain;
+  for (GameObject* o = from; o; o = o->parent())
+    if (!o->destroyed()) chain.emplace_back(o);
+  return chain;
+}
+
+bool Holds(const std::vector<Handle<GameObject>>& chain, const Handle<GameObject>& h) {
+  return std::find(chain.begin(), chain.end(), h) != chain.end();
+}
+
+// Exit for every object of the old chain the pointer left, innermost first; then Enter for
+// every object newly under it, outermost first.
+void Hover(GameObject* before, GameObject* now, const PointerEvent& e) {
+  const std::vector<Handle<GameObject>> left = Chain(before), entered = Chain(now);
+  for (const auto& h : left)
+    if (!Holds(entered, h)) Send(h, &PointerExitHandler::OnPointerExit, e);
+  for (auto it = entered.rbegin(); it != entered.rend(); ++it)
+    if (!Holds(left, *it)) Send(*it, &PointerEnterHandler::OnPointerEnter, e);
+}
+
 Gesture* FindGesture(int id) {
   for (auto& g : gRouter.gestures)
     if (g.id == id) return &g;
@@ -101,8 +124,10 @@ void Press(Vec2 screen, int id, bool primary) {
   g.downTarget    = Nearest<PointerDownHandler>(top);
   g.upTarget      = Nearest<PointerUpHandler>(top);
   g.clickTarget   = Nearest<PointerClickHandler>(top);
+  g.hovered       = top;
   gRouter.gestures.push_back(g);
 
+  Hover(nullptr, top, EventOf(g, {}, top));
   Send(g.downTarget, &PointerDownHandler::OnPointerDown, EventOf(g, {}, top));
 }
 
@@ -125,11 +150,15 @@ void Move(Vec2 screen, int id, bool primary) {
     found->dragging        = found->beginDragTarget || found->dragTarget || found->endDragTarget;
     beginNow               = found->dragging;
   }
-  Gesture g = *found;  // handlers may start or end gestures
-
   std::vector<RaycastHit> hits = PointerRouter::RaycastAll(screen);
   NoteOverUI(primary, hits);
-  PointerEvent e = EventOf(g, delta, hits.empty() ? nullptr : hits.front().object);
+  GameObject* now    = hits.empty() ? nullptr : hits.front().object;
+  GameObject* before = Live(found->hovered);
+  found->hovered     = now;
+  Gesture g = *found;  // handlers may start or end gestures
+
+  PointerEvent e = EventOf(g, delta, now);
+  if (before != now) Hover(before, now, e);
   if (beginNow) Send(g.beginDragTarget, &BeginDragHandler::OnBeginDrag, e);
   if (g.dragging) Send(g.dragTarget, &DragHandler::OnDrag, e);
 }
@@ -156,6 +185,7 @@ void Release(Vec2 screen, int id, bool primary) {
   } else if (clickOver && g.clickTarget == clickOver) {
     Send(g.clickTarget, &PointerClickHandler::OnPointerClick, e);
   }
+  Hover(Live(g.hovered), nullptr, e);
 }
 
 }  // namespace
