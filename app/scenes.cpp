@@ -4,6 +4,7 @@
 #include "games/memory/memory_scene.h"
 #include "games/painting/paint_scene.h"
 #include "games/piano/piano_scene.h"
+#include "games/symbol-search/colors_scene.h"
 #include "level/finish_screen_scene.h"
 #include "localization/lenguage_scene.h"
 #include "menu/menu_scenes.h"
@@ -23,6 +24,7 @@ void RegisterScenes() {
   Counting::RegisterScene();
   Paint::RegisterScene();
   Piano::RegisterScene();
+  Crosswords::RegisterScene();
 }
 
 }  // namespace railbury
