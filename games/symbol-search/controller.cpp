@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr int   kWordLength = 3;
 constexpr int   kStars      = 42;
-constexpr float kIdleDelay  = 1.5f;  // seconds of the jump before the idle resumes
+constexpr float kIdleDelay  = 1.5f;  // seconds from the jump's start to the idle's
 constexpr float kHandWait   = 1.0f;
 
 std::string Place(int i, int j) { return std::to_string(i) + "," + std::to_string(j); }
@@ -303,7 +304,9 @@ void Controller::Celebrate() {
   ManagerSound::PlayEffect(wordSound);
   if (engine::SkeletonGraphic* host = skelVarrow.Get(); host && host->state()) {
     host->state()->SetAnimation(0, jumpAnimation, false);
-    host->state()->AddAnimation(0, idleAnimation, true, kIdleDelay);
+    // The idle comes back kIdleDelay after the jump began; the queue counts from the jump's end.
+    const engine::AnimationData* jump = host->state()->current(0);
+    host->state()->AddAnimation(0, idleAnimation, true, kIdleDelay - (jump ? jump->duration : 0));
   }
   Wallet* wallet = Wallet::instance.Get();
   if (solutionImages.size() > 1)
