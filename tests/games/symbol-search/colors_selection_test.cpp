@@ -27,6 +27,7 @@ TEST_F(ColorsSelection, TheSlideMarksAStraightLineFromTheFirstCell) {
       {"rows and columns unequal: only the first", {{1, 1}, {2, 3}}, {{1, 1}}},
   };
   Play();
+  Lay(1, {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}, {9, 10, 11});  // no release finds this word
   for (const Case& c : cases) {
     Down(c.path.front());
     for (std::size_t k = 1; k < c.path.size(); ++k) Over(c.path[k]);
