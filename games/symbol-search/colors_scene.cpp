@@ -1,6 +1,7 @@
-// Builds "Colors": the camera and the rainbow backdrop; on a canvas the board with its grid of
-// cells, the word strip, Gandle beside it, the progress bar and the tutorial hand; the star
-// wallet and the controller with the game's values.
+// Builds "Colors": the camera and the rainbow backdrop, the board with its grid of cells, the
+// word strip, Gandle beside it and the tutorial hand, all in the world so the star bursts show
+// over them; the progress bar and the flying points on a canvas; the star wallet and the
+// controller with the game's values.
 #include "games/symbol-search/colors_scene.h"
 
 #include <algorithm>
@@ -14,10 +15,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/input/box_collider2d.h"
+#include "engine/render/texture.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "games/symbol-search/background.h"
 #include "games/symbol-search/controller.h"
 #include "games/symbol-search/grid.h"
@@ -35,24 +36,30 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-// The canvas, reference units (origin at the centre).
-constexpr Vec2  kBoardAt{262, -42};
-constexpr float kCellSize   = 96;   // a touch target of its own
-constexpr float kCellPitch  = 102;  // between two cells' middles
-constexpr float kBoardSize  = 640;
-constexpr float kSymbolSize = 80;
-constexpr Vec2  kStripAt{-372, 128};
-constexpr Vec2  kStripSize{440, 202};
-constexpr float kSlotSize  = 118;
-constexpr float kSlotPitch = 134;
-constexpr float kSlotsUp   = 18;     // the sign's panel sits above the strip's middle
-constexpr Vec2  kHostAt{-372, -352};  // Gandle's wheels
+// World units, 100 reference pixels each (origin at the screen's centre).
+constexpr Vec2  kBoardAt{2.62f, -0.42f};
+constexpr float kCellSize   = 0.96f;  // a touch target of its own
+constexpr float kCellPitch  = 1.02f;  // between two cells' middles
+constexpr float kBoardSize  = 6.4f;
+constexpr float kSymbolSize = 0.8f;
+constexpr Vec2  kStripAt{-3.72f, 1.28f};
+constexpr float kStripWidth = 4.4f;
+constexpr float kFrameSize  = 1.18f;
+constexpr float kSlotSize   = 0.96f;
+constexpr float kSlotPitch  = 1.34f;
+constexpr float kSlotsUp    = 0.18f;          // the sign's panel sits above the strip's middle
+constexpr Vec2  kHostAt{-3.72f, -3.52f};      // Gandle's wheels
 constexpr float kHostScale = 0.78f;
-constexpr Vec2  kBarSize{480, 52};
+constexpr Vec2  kBarSize{480, 52};            // canvas units
 constexpr float kBarFromTop = 50;
 const engine::Color kGandleTeal{0.18f, 0.77f, 0.71f, 1};
 const engine::Color kSky{0.49f, 0.78f, 0.95f, 1};
 constexpr Vec2 kBackdropUnits{20, 12.5f};
+// Drawing orders, back to front; the stars (1000) and the hand draw over them all.
+constexpr int kBackdropOrder = -100;
+constexpr int kBoardOrder    = -10;
+constexpr int kCellOrder     = 0;
+constexpr int kSymbolOrder   = 1;
 
 // Game values. Level k is reached once more than levelGridSize[k].x words are found.
 const std::vector<Vec2> kLevelGridSize{{0, 3}, {1, 4}, {3, 5}, {5, 6}};
@@ -62,90 +69,86 @@ constexpr int   kPointsLevel    = 5;
 constexpr float kTransStartWait = 0.3f;
 constexpr float kTransDuration  = 0.7f;
 
-std::shared_ptr<engine::Sprite> Art(const std::string& name) {
-  return engine::Resources::LoadSprite("games/symbol-search/" + name);
+// games/symbol-search/<name>, width world units across.
+std::shared_ptr<engine::Sprite> Art(const std::string& name, float width) {
+  std::shared_ptr<engine::Texture> texture = engine::Resources::LoadTexture("games/symbol-search/" + name);
+  return texture ? engine::Sprite::CreateWhole(texture, {0.5f, 0.5f}, float(texture->width()) / width) : nullptr;
 }
 
-engine::Image* Picture(const std::string& name, GameObject* parent, std::shared_ptr<engine::Sprite> sprite,
-                       Vec2 position, Vec2 size, bool touch = false) {
-  engine::RectTransform* rt = engine::RectTransform::Create(name, parent);
-  rt->PlaceAt({0.5f, 0.5f}, position, size);
-  auto* image           = rt->gameObject().AddComponent<engine::Image>();
-  image->sprite         = std::move(sprite);
-  image->preserveAspect = true;
-  image->raycastTarget  = touch;
-  return image;
+engine::SpriteRenderer* SpriteAt(const std::string& name, GameObject* parent, std::shared_ptr<engine::Sprite> art,
+                                 Vec2 at, int order) {
+  GameObject* object = GameObject::Create(name, parent);
+  object->transform().SetLocalPosition({at.x, at.y, 0});
+  auto* renderer         = object->AddComponent<engine::SpriteRenderer>();
+  renderer->sprite       = std::move(art);
+  renderer->sortingOrder = order;
+  return renderer;
 }
+
+float CameraSize(Vec2 screen) { return std::max(3.75f, 6.67f / (screen.x / std::max(screen.y, 1.0f))); }
 
 void MainCamera(Vec2 screen) {
   auto* camera             = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-  const float aspect       = screen.x / std::max(screen.y, 1.0f);
-  camera->orthographicSize = std::max(3.75f, 6.67f / aspect);
+  camera->orthographicSize = CameraSize(screen);
   camera->backgroundColor  = kSky;
 }
 
 // The rainbow over the hills, grown to fill the camera's view.
 void Backdrop(Vec2 screen) {
-  const float aspect = screen.x / std::max(screen.y, 1.0f);
-  const float high   = 2 * std::max(3.75f, 6.67f / aspect);
-  const float scale  = std::max(high / kBackdropUnits.y, high * aspect / kBackdropUnits.x) * 1.02f;
-  GameObject* object = GameObject::Create("Backdrop");
-  object->transform().SetLocalPosition({0, 0, 5});
-  object->transform().SetLocalScale({scale, scale, 1});
-  auto* renderer         = object->AddComponent<engine::SpriteRenderer>();
-  renderer->sprite       = Art("backdrop");
-  renderer->sortingOrder = -100;
+  const float high  = 2 * CameraSize(screen);
+  const float wide  = high * screen.x / std::max(screen.y, 1.0f);
+  const float scale = std::max(high / kBackdropUnits.y, wide / kBackdropUnits.x) * 1.02f;
+  engine::SpriteRenderer* backdrop = SpriteAt("Backdrop", nullptr, Art("backdrop", kBackdropUnits.x), {}, kBackdropOrder);
+  backdrop->transform().SetLocalScale({scale, scale, 1});
 }
 
 // The board and its rows of cells; each cell a background taking the pointer and its symbol.
-void Board(GameObject* canvas, Controller& game) {
-  engine::Image* board = Picture("Board", canvas, Art("board"), kBoardAt, {kBoardSize, kBoardSize}, true);
-  board->preserveAspect = false;
-  auto* back            = board->gameObject().AddComponent<Background>();
-  back->cc              = &game;
-  GameObject* rows      = &engine::RectTransform::Create("Rows", &board->gameObject())->gameObject();
-  rows->GetComponent<engine::RectTransform>()->StretchToParent();
+void Board(Controller& game) {
+  engine::SpriteRenderer* board = SpriteAt("Board", nullptr, Art("board", kBoardSize), kBoardAt, kBoardOrder);
+  board->gameObject().AddComponent<engine::BoxCollider2D>()->size = {kBoardSize, kBoardSize};
+  board->gameObject().AddComponent<Background>()->cc = &game;
+  GameObject* rows = GameObject::Create("Rows");
+  rows->transform().SetLocalPosition({kBoardAt.x, kBoardAt.y, 0});
+  std::shared_ptr<engine::Sprite> cell = Art("cell", kCellSize);
+  game.normalGridItem      = cell;
+  game.highlightedGridItem = Art("cell_marked", kCellSize);
   const float middle = (kGridSide - 1) / 2.0f;
   for (int r = 0; r < kGridSide; ++r) {
-    GameObject* row = &engine::RectTransform::Create("Row" + std::to_string(r), rows)->gameObject();
-    row->GetComponent<engine::RectTransform>()->StretchToParent();
+    GameObject* row = GameObject::Create("Row" + std::to_string(r), rows);
     for (int c = 0; c < kGridSide; ++c) {
-      const Vec2     at{(float(c) - middle) * kCellPitch, (middle - float(r)) * kCellPitch};
-      engine::Image* shadow = Picture(CellName(r, c), row, game.normalGridItem, at, {kCellSize, kCellSize}, true);
-      shadow->preserveAspect = false;
-      engine::Image* symbol = Picture("Symbol", &shadow->gameObject(), nullptr, {0, 3}, {kSymbolSize, kSymbolSize});
-      symbol->color          = {1, 1, 1, 0};
-      auto* cell             = shadow->gameObject().AddComponent<Grid>();
-      cell->shadow           = shadow;
-      cell->simbol           = symbol;
+      const Vec2 at{(float(c) - middle) * kCellPitch, (middle - float(r)) * kCellPitch};
+      engine::SpriteRenderer* shadow = SpriteAt(CellName(r, c), row, cell, at, kCellOrder);
+      shadow->gameObject().AddComponent<engine::BoxCollider2D>()->size = {kCellSize, kCellSize};
+      engine::SpriteRenderer* symbol = SpriteAt("Symbol", &shadow->gameObject(), nullptr, {0, 0.03f}, kSymbolOrder);
+      symbol->color = {1, 1, 1, 0};
+      auto* grid    = shadow->gameObject().AddComponent<Grid>();
+      grid->shadow  = shadow;
+      grid->simbol  = symbol;
     }
   }
   game.gridParent = rows;
 }
 
 // The sign with the word's three slots.
-void Strip(GameObject* canvas, Controller& game) {
-  engine::Image* sign = Picture("WordStrip", canvas, Art("strip"), kStripAt, kStripSize);
-  GameObject* slots   = &engine::RectTransform::Create("Slots", &sign->gameObject())->gameObject();
-  slots->GetComponent<engine::RectTransform>()->StretchToParent();
-  std::shared_ptr<engine::Sprite> frame = Art("slot");
+void Strip(Controller& game) {
+  engine::SpriteRenderer* sign = SpriteAt("WordStrip", nullptr, Art("strip", kStripWidth), kStripAt, kCellOrder);
+  std::shared_ptr<engine::Sprite> frame = Art("slot", kFrameSize);
+  GameObject* slots = GameObject::Create("Slots", &sign->gameObject());
   for (int q = 0; q < 3; ++q) {
     const Vec2 at{kSlotPitch * float(q - 1), kSlotsUp};
-    Picture("Frame" + std::to_string(q), &sign->gameObject(), frame, at, {kSlotSize, kSlotSize});
-    Picture("Slot" + std::to_string(q), slots, nullptr, at, {kSlotSize - 22, kSlotSize - 22});
+    SpriteAt("Frame" + std::to_string(q), &sign->gameObject(), frame, at, kSymbolOrder);
+    SpriteAt("Slot" + std::to_string(q), slots, nullptr, at, kSymbolOrder + 1)
+        ->transform().SetLocalScale({kSlotSize / kSymbolSize, kSlotSize / kSymbolSize, 1});
   }
-  // The frames first, so the symbols lie over them.
-  slots->SetSiblingIndex(int(sign->gameObject().childCount()) - 1);
   game.solutionLayout = slots;
 }
 
-engine::SkeletonGraphic* Host(GameObject* canvas) {
-  engine::RectTransform* rt = engine::RectTransform::Create("Gandle", canvas);
-  rt->PlaceAt({0.5f, 0.5f}, kHostAt, {460, 300});
-  rt->pivot            = {0.5f, 0};
-  auto* figure         = rt->gameObject().AddComponent<engine::SkeletonGraphic>();
-  figure->figureScale  = kHostScale;
-  figure->raycastTarget = false;
+engine::SkeletonRenderer* Host() {
+  GameObject* object = GameObject::Create("Gandle");
+  object->transform().SetLocalPosition({kHostAt.x, kHostAt.y, 0});
+  auto* figure          = object->AddComponent<engine::SkeletonRenderer>();
+  figure->pixelsPerUnit = 100 / kHostScale;
+  figure->sortingOrder  = kCellOrder;
   if (!figure->Load("Trains/Gandle/Gandle")) engine::Log::Warning("Colors: Gandle's figure did not load");
   return figure;
 }
@@ -159,18 +162,16 @@ void BuildScene(engine::Scene&) {
   MainCamera(screen);
   Backdrop(screen);
 
-  auto* game                = GameObject::Create("ColorsController")->AddComponent<Controller>();
-  game->normalGridItem      = Art("cell");
-  game->highlightedGridItem = Art("cell_marked");
+  auto* game = GameObject::Create("ColorsController")->AddComponent<Controller>();
+  Board(*game);
+  Strip(*game);
+  game->skelVarrow = Host();
+  game->hand       = HandPrefab::CreateWorld();
 
-  auto* canvas = GameObject::Create("ColorsCanvas")->AddComponent<engine::Canvas>();
-  GameObject* root = &canvas->gameObject();
-  Board(root, *game);
-  Strip(root, *game);
-  game->skelVarrow  = Host(root);
+  auto* canvas      = GameObject::Create("ColorsCanvas")->AddComponent<engine::Canvas>();
+  game->canvas      = canvas;
   game->progressBar = ProgressBarPrefab::Create(canvas->rectTransform(), {0, -kBarFromTop}, kBarSize, kGandleTeal,
                                                 {0.5f, 1});
-  game->hand = HandPrefab::CreateScreen(canvas->rectTransform());
 
   GameObject* purse = GameObject::Create("Wallet");
   purse->AddComponent<Wallet>()->particlesTemplate = MakeStarEmitterTemplate(purse);
@@ -179,7 +180,7 @@ void BuildScene(engine::Scene&) {
   game->lifes            = kLifes;
   game->backgroundSound  = engine::Resources::LoadClip("Music/colors");
   game->instructionSound = engine::Resources::LoadClip("Narrations/br/instructionSymbolSearch");
-  for (const char* name : kSymbols) game->gridImage.push_back(Art(std::string("symbols/") + name));
+  for (const char* name : kSymbols) game->gridImage.push_back(Art(std::string("symbols/") + name, kSymbolSize));
   game->levelGridSize  = kLevelGridSize;
   game->pointsWord     = kPointsWord;
   game->pointsLevel    = kPointsLevel;

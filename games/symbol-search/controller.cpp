@@ -11,12 +11,10 @@
 #include "engine/render/camera.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton_data.h"
-#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/render/sprite_renderer.h"
 #include "frame/manager_scenes.h"
-#include "frame/utils.h"
 #include "games/symbol-search/colors_scene.h"
 #include "games/symbol-search/flying_points.h"
 #include "games/symbol-search/grid.h"
@@ -52,7 +50,7 @@ Grid* Controller::Cell(int i, int j) const {
 void Controller::Start2() {
   Grid::cc   = this;
   iterations = lifes;
-  if (engine::SkeletonGraphic* host = skelVarrow.Get(); host && host->state())
+  if (engine::SkeletonRenderer* host = skelVarrow.Get(); host && host->state())
     host->state()->SetAnimation(0, idleAnimation, true);
   correctAnswers      = 0;
   handActive          = true;
@@ -81,9 +79,8 @@ void Controller::Start2() {
   if (engine::GameObject* strip = solutionLayout.Get())
     for (const auto& slot : strip->children()) {
       solutionObjects.emplace_back(slot.get());
-      solutionImages.emplace_back(slot->GetComponent<engine::Image>());
+      solutionImages.emplace_back(slot->GetComponent<engine::SpriteRenderer>());
     }
-  engine::Canvas::ForceUpdateCanvases();  // the hand needs the cells' places
   nextLevel();
 }
 
@@ -148,7 +145,7 @@ void Controller::nextLevel() {
     engine::GameObject* slot = solutionObjects[q].Get();
     if (!slot) continue;
     const bool shown = q < solution.size();
-    if (engine::Image* image = solutionImages[q].Get(); image && shown) {
+    if (engine::SpriteRenderer* image = solutionImages[q].Get(); image && shown) {
       const int id = solution[q];
       image->sprite = id >= 0 && id < int(gridImage.size()) ? gridImage[std::size_t(id)] : nullptr;
     }
@@ -192,11 +189,7 @@ engine::Routine Controller::HandRoutine(int i1, int j1, int i2, int j2) {
   const Grid* to   = Cell(i2, j2);
   if (!h || !from || !to) co_return;
   h->gameObject().SetActive(true);
-  auto centre = [](const Grid& g) {
-    const engine::Vec2 p = g.gameObject().GetComponent<engine::RectTransform>()->screenCenter();
-    return engine::Vec3{p.x, p.y, 0};
-  };
-  h->HoldAndTravel(centre(*from), centre(*to));
+  h->HoldAndTravel(from->transform().position(), to->transform().position());
 }
 
 void Controller::Append(Grid& gc) {
@@ -302,23 +295,22 @@ void Controller::lastGrid() {
 
 void Controller::Celebrate() {
   ManagerSound::PlayEffect(wordSound);
-  if (engine::SkeletonGraphic* host = skelVarrow.Get(); host && host->state()) {
+  if (engine::SkeletonRenderer* host = skelVarrow.Get(); host && host->state()) {
     host->state()->SetAnimation(0, jumpAnimation, false);
     // The idle comes back kIdleDelay after the jump began; the queue counts from the jump's end.
     const engine::AnimationData* jump = host->state()->current(0);
     host->state()->AddAnimation(0, idleAnimation, true, kIdleDelay - (jump ? jump->duration : 0));
   }
-  Wallet* wallet = Wallet::instance.Get();
+  Wallet*         wallet = Wallet::instance.Get();
+  engine::Camera* camera = engine::Camera::main();
   if (solutionImages.size() > 1)
-    if (engine::Image* middle = solutionImages[1].Get()) {
-      auto* rect = middle->gameObject().GetComponent<engine::RectTransform>();
-      if (wallet) wallet->ScorePoints(Quillory::Utils::UI2world(*rect), pointsWord, 0);
-      FlyingPoints::Launch(*rect, pointsWord);
+    if (engine::SpriteRenderer* middle = solutionImages[1].Get()) {
+      const engine::Vec3 at = middle->transform().position();
+      if (wallet) wallet->ScorePoints(at, pointsWord, 0);
+      if (engine::Canvas* c = canvas.Get(); c && camera) FlyingPoints::Launch(*c, camera->WorldToScreenPoint(at), pointsWord);
       ManagerSound::PlayEffect(pointsSound);
     }
-  if (wallet)
-    if (engine::Camera* camera = engine::Camera::main())
-      wallet->StarsExplosion(kStars, camera->ScreenToWorldPoint(engine::Input::pointerPosition()));
+  if (wallet && camera) wallet->StarsExplosion(kStars, camera->ScreenToWorldPoint(engine::Input::pointerPosition()));
 }
 
 }  // namespace Crosswords

@@ -21,9 +21,10 @@
 
 namespace engine {
 class AudioClip;
+class Canvas;
 class GameObject;
-class Image;
-class SkeletonGraphic;
+class SkeletonRenderer;
+class SpriteRenderer;
 class Sprite;
 class Transform;
 }  // namespace engine
@@ -63,16 +64,17 @@ class Controller : public Level {
 
   engine::Handle<engine::GameObject>              solutionLayout;  // the word strip; its children are the slots
   std::vector<engine::Handle<engine::GameObject>> solutionObjects;
-  std::vector<engine::Handle<engine::Image>>      solutionImages;
+  std::vector<engine::Handle<engine::SpriteRenderer>> solutionImages;
 
-  engine::Handle<ProgressBar> progressBar;  // words found / iterations
+  engine::Handle<ProgressBar>    progressBar;  // words found / iterations
+  engine::Handle<engine::Canvas> canvas;       // where the points fly
   int                         iterations = 0;
   engine::Handle<Hand>        hand;
   bool                        handActive = false;
 
   SpriteRef   normalGridItem, highlightedGridItem;  // a cell's background, unmarked and marked
   std::string idleAnimation = "idle", jumpAnimation = "jump";
-  engine::Handle<engine::SkeletonGraphic> skelVarrow;  // the host
+  engine::Handle<engine::SkeletonRenderer> skelVarrow;  // the host
 
   Clip markSound;   // a cell joins the selection
   Clip wordSound;   // a right word

@@ -1,5 +1,6 @@
 #include "games/symbol-search/flying_points.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -15,11 +16,9 @@ const engine::Color kSunYellow{1, 0.824f, 0.247f, 1};
 const engine::Color kOutline{0.29f, 0.18f, 0.10f, 1};
 }  // namespace
 
-FlyingPoints* FlyingPoints::Launch(const engine::RectTransform& from, int points) {
-  engine::Canvas* canvas = from.canvas();
-  if (!canvas) return nullptr;
-  const engine::Vec2     at = canvas->ScreenToCanvasPoint(from.screenCenter());
-  engine::RectTransform* rt = engine::RectTransform::Create("FlyingPoints", &canvas->gameObject());
+FlyingPoints* FlyingPoints::Launch(engine::Canvas& canvas, engine::Vec2 screen, int points) {
+  const engine::Vec2     at = canvas.ScreenToCanvasPoint(screen);
+  engine::RectTransform* rt = engine::RectTransform::Create("FlyingPoints", &canvas.gameObject());
   rt->PlaceAt({0.5f, 0.5f}, at, {240, 110});
   auto* label         = rt->gameObject().AddComponent<engine::Text>();
   label->text         = "+" + std::to_string(points);

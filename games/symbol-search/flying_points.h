@@ -1,9 +1,10 @@
 // The points of a right word, "+10" rising from the word strip and fading out, then gone.
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace engine {
-class RectTransform;
+class Canvas;
 }
 
 namespace Crosswords {
@@ -14,8 +15,8 @@ class FlyingPoints : public engine::Component {
   static constexpr float kTime = 1.1f;  // seconds in the air
   static constexpr float kRise = 150;   // canvas units
 
-  // "+<points>" over the middle of from, on top of everything else of its canvas.
-  static FlyingPoints* Launch(const engine::RectTransform& from, int points);
+  // "+<points>" at a screen point, on top of everything else of the canvas.
+  static FlyingPoints* Launch(engine::Canvas& canvas, engine::Vec2 screen, int points);
 
  protected:
   void Update() override;

@@ -3,16 +3,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/ui/image.h"
+#include "engine/render/sprite_renderer.h"
 #include "frame/manager_palette.h"
 #include "games/symbol-search/controller.h"
 
 namespace Crosswords {
 
 void Grid::init(int row, int col) {
-  if (!shadow.Get()) shadow = gameObject().GetComponentInParent<engine::Image>();
+  if (!shadow.Get()) shadow = gameObject().GetComponentInParent<engine::SpriteRenderer>();
   if (!simbol.Get())
-    if (engine::GameObject* second = gameObject().child(1)) simbol = second->GetComponent<engine::Image>();
+    if (engine::GameObject* child = gameObject().child(0)) simbol = child->GetComponent<engine::SpriteRenderer>();
   first = true;
   i     = row;
   j     = col;
@@ -21,7 +21,7 @@ void Grid::init(int row, int col) {
 float Grid::FadeTime() const { return Controller::TransDuration * engine::Random::Range(0.9f, 1.0f) * 0.5f; }
 
 void Grid::SetSymbolColor(engine::Color c) {
-  if (engine::Image* s = simbol.Get()) s->color = c;
+  if (engine::SpriteRenderer* s = simbol.Get()) s->color = c;
 }
 
 void Grid::setImage(int symbolId, std::shared_ptr<engine::Sprite> image) {
@@ -29,7 +29,7 @@ void Grid::setImage(int symbolId, std::shared_ptr<engine::Sprite> image) {
   disabled = true;
   if (fade_) StopRoutine(fade_);
   fade_ = {};
-  if (engine::Image* back = shadow.Get()) back->color = image ? engine::Color{1, 1, 1, 1} : BlankShade;
+  if (engine::SpriteRenderer* back = shadow.Get()) back->color = image ? engine::Color{1, 1, 1, 1} : BlankShade;
   if (!image) {
     SetSymbolColor(ManagerPalette::TransparentWhite);
     return;
@@ -39,7 +39,7 @@ void Grid::setImage(int symbolId, std::shared_ptr<engine::Sprite> image) {
     return;
   }
   first = false;
-  if (engine::Image* s = simbol.Get()) s->sprite = std::move(image);
+  if (engine::SpriteRenderer* s = simbol.Get()) s->sprite = std::move(image);
   disabled = false;
   fade_    = StartRoutine(FadeIn(true, FadeTime()));
 }
@@ -53,7 +53,7 @@ engine::Routine Grid::FadeOut(std::shared_ptr<engine::Sprite> image) {
     co_await engine::NextFrame();
   }
   SetSymbolColor(ManagerPalette::TransparentWhite);
-  if (engine::Image* s = simbol.Get()) s->sprite = std::move(image);
+  if (engine::SpriteRenderer* s = simbol.Get()) s->sprite = std::move(image);
   disabled = false;
   co_await FadeIn(false, time);
 }
@@ -75,13 +75,13 @@ engine::Routine Grid::FadeIn(bool wait, float time) {
 void Grid::Mark() {
   if (marked) return;
   marked = true;
-  if (engine::Image* back = shadow.Get(); back && cc.Get()) back->sprite = cc->highlightedGridItem;
+  if (engine::SpriteRenderer* back = shadow.Get(); back && cc.Get()) back->sprite = cc->highlightedGridItem;
 }
 
 void Grid::Clear() {
   if (!marked) return;
   marked = false;
-  if (engine::Image* back = shadow.Get(); back && cc.Get()) back->sprite = cc->normalGridItem;
+  if (engine::SpriteRenderer* back = shadow.Get(); back && cc.Get()) back->sprite = cc->normalGridItem;
 }
 
 void Grid::PointerDownCallback() {

@@ -1,5 +1,5 @@
-// One cell of the symbol grid: its background (`shadow`, normal or highlighted while part of a
-// selection) and its symbol image. A new symbol fades in; a cell that already shows one fades it
+// One cell of the symbol grid, a world object with a collider: its background (`shadow`, normal
+// or highlighted while part of a selection) and its symbol. A new symbol fades in; a cell that already shows one fades it
 // out first and ignores the pointer until the new sprite is set. A blank cell (id -1) shows no
 // symbol, is dimmed and never takes the pointer.
 //
@@ -15,8 +15,8 @@
 #include "engine/input/pointer_handlers.h"
 
 namespace engine {
-class Image;
 class Sprite;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace Crosswords {
@@ -31,8 +31,8 @@ class Grid : public engine::Component,
  public:
   int                           id = -1;  // symbol shown; -1 blank
   int                           i = 0, j = 0;  // row and column
-  engine::Handle<engine::Image> shadow;   // the background; found on the object or above if unset
-  engine::Handle<engine::Image> simbol;   // the symbol; the second child's image if unset
+  engine::Handle<engine::SpriteRenderer> shadow;  // the background; found on the object or above if unset
+  engine::Handle<engine::SpriteRenderer> simbol;  // the symbol; the first child's renderer if unset
   bool first    = true;   // has never shown a symbol
   bool disabled = false;  // ignores the pointer
   bool marked   = false;  // part of the current selection

@@ -14,9 +14,10 @@
 #include "engine/input/input.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton_data.h"
-#include "engine/skeleton/skeleton_graphic.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/platform/object_locator.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "games/symbol-search/colors_scene.h"
 #include "games/symbol-search/controller.h"
 #include "games/symbol-search/grid.h"
@@ -56,7 +57,8 @@ class ColorsFixture : public GameRunFixture {
 
   static engine::Vec2 At(Place p) {
     Crosswords::Grid* g = Cell(p.first, p.second);
-    return g ? g->gameObject().GetComponent<engine::RectTransform>()->screenCenter() : engine::Vec2{};
+    return g && engine::Camera::main() ? engine::Camera::main()->WorldToScreenPoint(g->transform().position())
+                                       : engine::Vec2{};
   }
   void Down(Place p) { Pointer(engine::PointerPhase::Down, At(p)); }
   void Over(Place p) { Pointer(engine::PointerPhase::Move, At(p)); }

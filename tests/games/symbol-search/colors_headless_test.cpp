@@ -126,6 +126,15 @@ TEST_F(ColorsHeadless, ThreeCompletionsFromTheMenuEarnTwoCardsThenOfferAReplay) 
   RunResult first = Complete(kCardDue, 1);
   ASSERT_EQ(first.code, 0) << Diagnosis(first);
   for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 1: " << w;
+  auto logged = [this](const std::string& text) {
+    int n = 0;
+    for (const std::string& line : LogLines()) n += line.find(text) != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(logged("Colors: right word"), 7);
+  EXPECT_EQ(logged("Colors: wrong selection"), 1) << "the word from its wrong end";
+  EXPECT_EQ(logged("Narration: instructionSymbolSearch"), 1);
+  EXPECT_GE(logged("Colors: puzzle 7, square of 6 from 0,0 to 5,5"), 1) << "the square grew to the whole grid";
   nlohmann::json record = Record();
   ASSERT_FALSE(record.is_discarded());
   EXPECT_EQ(record.value("Language", ""), "fr") << "a French device gets the French narration";

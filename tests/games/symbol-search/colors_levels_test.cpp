@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/ui/image.h"
 #include "level/hand.h"
 #include "level/progress_bar.h"
 #include "tests/games/symbol-search/colors_fixture.h"

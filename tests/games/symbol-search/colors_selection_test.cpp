@@ -1,6 +1,7 @@
 // Marking a word: what a sliding finger marks, and which releases count as the word.
 #include <gtest/gtest.h>
 
+#include "engine/input/pointer_router.h"
 #include "tests/games/symbol-search/colors_fixture.h"
 
 namespace {
@@ -80,10 +81,9 @@ TEST_F(ColorsSelection, BlankCellsAndTheBackgroundAloneDoNothing) {
   Over({1, 1});
   EXPECT_TRUE(Marked().empty()) << "a press that began on a blank cell selects nothing";
   Up({1, 1});
-  engine::GameObject* board = engine::GameObject::Find("Board");
-  ASSERT_NE(board, nullptr);
-  const engine::Rect r = board->GetComponent<engine::RectTransform>()->screenRect();
-  const engine::Vec2 corner{r.x + 8, r.y + 8};  // the frame, between no cells
+  // The board's frame below the last row, between no cells.
+  const engine::Vec2 corner = At({5, 0}) + engine::Vec2{-50, -55};
+  ASSERT_EQ(engine::PointerRouter::ObjectAt(corner), engine::GameObject::Find("Board"));
   Pointer(engine::PointerPhase::Down, corner);
   Pointer(engine::PointerPhase::Up, corner);
   EXPECT_EQ(*wrong, 0);
