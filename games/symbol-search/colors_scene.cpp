@@ -38,9 +38,9 @@ using engine::Vec2;
 
 // World units, 100 reference pixels each (origin at the screen's centre).
 constexpr Vec2  kBoardAt{2.62f, -0.42f};
-constexpr float kCellSize   = 0.96f;  // a touch target of its own
-constexpr float kCellPitch  = 1.02f;  // between two cells' middles
-constexpr float kBoardSize  = 6.4f;
+constexpr float kCellSize   = 0.94f;  // a touch target of its own
+constexpr float kCellPitch  = 1.0f;   // between two cells' middles
+constexpr float kBoardSize  = 6.5f;
 constexpr float kSymbolSize = 0.8f;
 constexpr Vec2  kStripAt{-3.72f, 1.28f};
 constexpr float kStripWidth = 4.4f;
