@@ -37,10 +37,10 @@ using engine::GameObject;
 using engine::Vec2;
 
 // World units, 100 reference pixels each (origin at the screen's centre).
-constexpr Vec2  kBoardAt{2.62f, -0.42f};
-constexpr float kCellSize   = 0.94f;  // a touch target of its own
-constexpr float kCellPitch  = 1.0f;   // between two cells' middles
-constexpr float kBoardSize  = 6.5f;
+constexpr Vec2  kBoardAt{2.62f, -0.45f};
+constexpr float kCellSize   = 0.92f;  // a touch target of its own
+constexpr float kCellPitch  = 0.98f;  // between two cells' middles
+constexpr float kBoardSize  = 6.4f;
 constexpr float kSymbolSize = 0.8f;
 constexpr Vec2  kStripAt{-3.72f, 1.28f};
 constexpr float kStripWidth = 4.4f;
@@ -50,8 +50,8 @@ constexpr float kSlotPitch  = 1.34f;
 constexpr float kSlotsUp    = 0.18f;          // the sign's panel sits above the strip's middle
 constexpr Vec2  kHostAt{-3.72f, -3.52f};      // Gandle's wheels
 constexpr float kHostScale = 0.78f;
-constexpr Vec2  kBarSize{480, 52};            // canvas units
-constexpr float kBarFromTop = 50;
+constexpr Vec2  kBarSize{480, 48};            // canvas units
+constexpr float kBarFromTop = 40;
 const engine::Color kGandleTeal{0.18f, 0.77f, 0.71f, 1};
 const engine::Color kSky{0.49f, 0.78f, 0.95f, 1};
 constexpr Vec2 kBackdropUnits{20, 12.5f};
