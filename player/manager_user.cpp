@@ -7,6 +7,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
 #include "frame/main.h"
+#include "player/record_repair.h"
 #include "player/save_file.h"
 #include "player/user_document.h"
 
@@ -82,9 +83,10 @@ User& ManagerUser::DataLoad() {
 
   if (std::optional<User> existing = file.empty() ? std::nullopt : ReadExisting(file)) {
     UserInfo = std::move(*existing);
-    // Restored from the backup: the save file is written again at once.
+    // A mended record, or one restored from the backup, is written again at once.
     std::error_code ec;
-    if (!fs::exists(file, ec)) Write();
+    const bool      repaired = RecordRepair::Repair(UserInfo, LanguageForSystem(engine::Device::systemLanguage())) > 0;
+    if (repaired || !fs::exists(file, ec)) Write();
   } else {
     UserInfo.Scores.clear();
     UserInfo.Items.clear();

@@ -5,6 +5,7 @@
 #   music/<name>.tune     -> Music/<name>.ogg, a seamless loop (railbury_tune, fluidsynth)
 #   other/<name>.tune     -> other/<name>.ogg, a one-shot sound (railbury_tune, fluidsynth)
 #   sounds/<name>.sox     -> Sounds/<name>.ogg, from a sox recipe
+#   <path>/<name>.cut     -> <path>/<name>/: jigsaw pieces' masks, outlines and indexes (railbury_jigsaw_cut)
 #   *.md                  -> skipped; anything else is copied (music/ and sounds/ into Music/, Sounds/)
 
 set(RAILBURY_COOK_DIR ${CMAKE_CURRENT_LIST_DIR})  # the cooking scripts, beside this file
@@ -32,6 +33,12 @@ add_library(railbury_tune_format STATIC ${RAILBURY_COOK_DIR}/cook/tune.cpp)
 target_include_directories(railbury_tune_format PUBLIC ${RAILBURY_COOK_DIR}/..)
 add_executable(railbury_tune ${RAILBURY_COOK_DIR}/cook/tune_main.cpp)
 target_link_libraries(railbury_tune PRIVATE railbury_tune_format)
+
+# Jigsaw cuts: the grid format, and the host tool that draws a cut's pieces.
+add_library(railbury_jigsaw_cut_format STATIC ${RAILBURY_COOK_DIR}/cook/jigsaw_cut.cpp)
+target_include_directories(railbury_jigsaw_cut_format PUBLIC ${RAILBURY_COOK_DIR}/..)
+add_executable(railbury_jigsaw_cut ${RAILBURY_COOK_DIR}/cook/jigsaw_cut_main.cpp)
+target_link_libraries(railbury_jigsaw_cut PRIVATE railbury_jigsaw_cut_format)
 
 # Narration: game code -> espeak-ng voice, speed (words a minute) and pitch (0-99). Slower and
 # higher than espeak's defaults, for small children.
@@ -209,6 +216,13 @@ function(railbury_cook_tree target src_dir out_dir)
         COMMAND ${RAILBURY_COOK_DIR}/cook_sound.sh ${src} ${out}
         DEPENDS ${src} ${RAILBURY_COOK_DIR}/cook_sound.sh
         COMMENT "Mixing ${rel}" VERBATIM)
+    elseif(ext STREQUAL ".cut")
+      string(REGEX REPLACE "\\.cut$" "" out_rel ${rel})
+      set(out ${out_dir}/${out_rel}/sizes.json)
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${RAILBURY_COOK_DIR}/cook_jigsaw.sh $<TARGET_FILE:railbury_jigsaw_cut> ${src} ${out_dir}/${out_rel}
+        DEPENDS ${src} railbury_jigsaw_cut ${RAILBURY_COOK_DIR}/cook_jigsaw.sh
+        COMMENT "Cutting ${rel}" VERBATIM)
     elseif(ext STREQUAL ".svg")
       string(REGEX REPLACE "\\.svg$" ".png" out_rel ${rel})
       set(out ${out_dir}/${out_rel})

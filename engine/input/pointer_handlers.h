@@ -20,23 +20,6 @@ class PointerUpHandler {
   virtual void OnPointerUp(const PointerEvent& e) = 0;  // released, wherever, after a press on it
 };
 
-// Enter and exit follow a pressed pointer (a finger, or the mouse with its button down) over
-// the objects under it: each object that comes to lie under it, itself or as a parent of the
-// topmost hit, gets Enter once (the press counts: before PointerDown); each it leaves gets Exit,
-// and the release leaves them all. A hovering mouse with no button down sends neither. Unlike
-// the other callbacks these do not stop at the nearest handler: every object on the way is told.
-class PointerEnterHandler {
- public:
-  virtual ~PointerEnterHandler() = default;
-  virtual void OnPointerEnter(const PointerEvent& e) = 0;  // a pressed pointer came over it
-};
-
-class PointerExitHandler {
- public:
-  virtual ~PointerExitHandler() = default;
-  virtual void OnPointerExit(const PointerEvent& e) = 0;  // the pointer left it, or was released
-};
-
 class PointerClickHandler {
  public:
   virtual ~PointerClickHandler() = default;
@@ -53,6 +36,18 @@ class DragHandler {
  public:
   virtual ~DragHandler() = default;
   virtual void OnDrag(const PointerEvent& e) = 0;  // each move while dragging
+};
+
+class PointerEnterHandler {
+ public:
+  virtual ~PointerEnterHandler() = default;
+  virtual void OnPointerEnter(const PointerEvent& e) = 0;  // came over it (pressed or not)
+};
+
+class PointerExitHandler {
+ public:
+  virtual ~PointerExitHandler() = default;
+  virtual void OnPointerExit(const PointerEvent& e) = 0;  // left it, or was lifted off it
 };
 
 class EndDragHandler {

@@ -19,14 +19,19 @@ struct Gesture {
   Handle<Camera>     pressCamera;
   Handle<GameObject> downTarget, upTarget, clickTarget;
   Handle<GameObject> beginDragTarget, dragTarget, endDragTarget;
-  Handle<GameObject> hovered;  // the topmost hit under the pointer at its last event
   bool               pastThreshold = false;
   bool               dragging      = false;  // a drag handler took it
+};
+
+struct Hover {
+  int                id = 0;
+  Handle<GameObject> over;  // nearest enter handler of the pointer's topmost hit
 };
 
 struct RouterState {
   std::vector<Raycaster*> raycasters;  // registration order
   std::vector<Gesture>    gestures;
+  std::vector<Hover>      hovers;
   std::optional<bool>     overUI;      // under the primary pointer, this frame
 };
 RouterState    gRouter;
@@ -66,28 +71,6 @@ void Send(const Handle<GameObject>& target, void (H::*callback)(const PointerEve
   }
 }
 
-// The object and its parents, innermost first.
-std::vector<Handle<GameObject>> Chain(GameObject* from) {
-  std::vector<Handle<GameObject>> chain;
-  for (GameObject* o = from; o; o = o->parent())
-    if (!o->destroyed()) chain.emplace_back(o);
-  return chain;
-}
-
-bool Holds(const std::vector<Handle<GameObject>>& chain, const Handle<GameObject>& h) {
-  return std::find(chain.begin(), chain.end(), h) != chain.end();
-}
-
-// Exit for every object of the old chain the pointer left, innermost first; then Enter for
-// every object newly under it, outermost first.
-void Hover(GameObject* before, GameObject* now, const PointerEvent& e) {
-  const std::vector<Handle<GameObject>> left = Chain(before), entered = Chain(now);
-  for (const auto& h : left)
-    if (!Holds(entered, h)) Send(h, &PointerExitHandler::OnPointerExit, e);
-  for (auto it = entered.rbegin(); it != entered.rend(); ++it)
-    if (!Holds(left, *it)) Send(*it, &PointerEnterHandler::OnPointerEnter, e);
-}
-
 Gesture* FindGesture(int id) {
   for (auto& g : gRouter.gestures)
     if (g.id == id) return &g;
@@ -107,6 +90,29 @@ PointerEvent EventOf(const Gesture& g, Vec2 delta, GameObject* current) {
   return e;
 }
 
+// Exits the old object and enters the new one when the pointer's enter handler changed. An
+// object switched off or destroyed meanwhile is forgotten without a call.
+void Hovering(int id, GameObject* top, const PointerEvent& e) {
+  GameObject* now = Nearest<PointerEnterHandler>(top);
+  auto it = std::find_if(gRouter.hovers.begin(), gRouter.hovers.end(), [id](const Hover& h) { return h.id == id; });
+  if (it == gRouter.hovers.end()) it = gRouter.hovers.insert(gRouter.hovers.end(), Hover{id, nullptr});
+  GameObject* before = Live(it->over);
+  if (!before) it->over = nullptr;
+  if (before == now) return;
+  it->over = now;
+  Handle<GameObject> left(before), entered(now);
+  if (before) Send(left, &PointerExitHandler::OnPointerExit, e);
+  if (now) Send(entered, &PointerEnterHandler::OnPointerEnter, e);
+}
+
+void Lifted(int id, const PointerEvent& e) {
+  auto it = std::find_if(gRouter.hovers.begin(), gRouter.hovers.end(), [id](const Hover& h) { return h.id == id; });
+  if (it == gRouter.hovers.end()) return;
+  Handle<GameObject> left = it->over;
+  gRouter.hovers.erase(it);
+  Send(left, &PointerExitHandler::OnPointerExit, e);
+}
+
 void NoteOverUI(bool primary, const std::vector<RaycastHit>& hits) {
   if (primary) gRouter.overUI = !hits.empty() && hits.front().ui;
 }
@@ -124,17 +130,23 @@ void Press(Vec2 screen, int id, bool primary) {
   g.downTarget    = Nearest<PointerDownHandler>(top);
   g.upTarget      = Nearest<PointerUpHandler>(top);
   g.clickTarget   = Nearest<PointerClickHandler>(top);
-  g.hovered       = top;
   gRouter.gestures.push_back(g);
 
-  Hover(nullptr, top, EventOf(g, {}, top));
-  Send(g.downTarget, &PointerDownHandler::OnPointerDown, EventOf(g, {}, top));
+  PointerEvent e = EventOf(g, {}, top);
+  Hovering(id, top, e);
+  Send(g.downTarget, &PointerDownHandler::OnPointerDown, e);
 }
 
 void Move(Vec2 screen, int id, bool primary) {
   Gesture* found = FindGesture(id);
   if (!found) {
     if (primary) gRouter.overUI.reset();  // a hovering mouse: asked for when needed
+    std::vector<RaycastHit> hits = PointerRouter::RaycastAll(screen);
+    PointerEvent            e;
+    e.pointerId = id;
+    e.position  = screen;
+    e.current   = hits.empty() ? nullptr : hits.front().object;
+    Hovering(id, e.current.Get(), e);
     return;
   }
   Vec2 delta      = screen - found->position;
@@ -150,15 +162,12 @@ void Move(Vec2 screen, int id, bool primary) {
     found->dragging        = found->beginDragTarget || found->dragTarget || found->endDragTarget;
     beginNow               = found->dragging;
   }
-  std::vector<RaycastHit> hits = PointerRouter::RaycastAll(screen);
-  NoteOverUI(primary, hits);
-  GameObject* now    = hits.empty() ? nullptr : hits.front().object;
-  GameObject* before = Live(found->hovered);
-  found->hovered     = now;
   Gesture g = *found;  // handlers may start or end gestures
 
-  PointerEvent e = EventOf(g, delta, now);
-  if (before != now) Hover(before, now, e);
+  std::vector<RaycastHit> hits = PointerRouter::RaycastAll(screen);
+  NoteOverUI(primary, hits);
+  PointerEvent e = EventOf(g, delta, hits.empty() ? nullptr : hits.front().object);
+  Hovering(id, e.current.Get(), e);
   if (beginNow) Send(g.beginDragTarget, &BeginDragHandler::OnBeginDrag, e);
   if (g.dragging) Send(g.dragTarget, &DragHandler::OnDrag, e);
 }
@@ -185,7 +194,7 @@ void Release(Vec2 screen, int id, bool primary) {
   } else if (clickOver && g.clickTarget == clickOver) {
     Send(g.clickTarget, &PointerClickHandler::OnPointerClick, e);
   }
-  Hover(Live(g.hovered), nullptr, e);
+  Lifted(id, e);
 }
 
 }  // namespace
@@ -266,6 +275,7 @@ void PointerRouter::EndFrame() { gRouter.overUI.reset(); }
 
 void PointerRouter::Reset() {
   gRouter.gestures.clear();
+  gRouter.hovers.clear();
   gRouter.overUI.reset();
 }
 
