@@ -145,12 +145,20 @@ TEST_F(ColorsLevels, SevenWordsFinishWithAFullBarAndNoWarning) {
   EXPECT_EQ(game->currentLevel, 3);
   EXPECT_TRUE(Logged("square of 6 from 0,0 to 5,5")) << "the whole grid was played";
   EXPECT_EQ(game->score, 7 * 10 + 3 * 5);
+  // The finish screen goes back to the menu by itself after 2 s (a card is due): look before.
+  Frames(40);
+  game = Game();
+  ASSERT_NE(game, nullptr);
   ASSERT_NE(game->progressBar.Get(), nullptr);
-  Frames(60);
   ASSERT_NE(game->progressBar->contentMask.Get(), nullptr);
   EXPECT_FLOAT_EQ(game->progressBar->contentMask->fillAmount, 1);
-  // The puzzle set up behind the finish screen takes no selection.
-  SolveLogged();
+  // The puzzle set up behind the finish screen takes no selection, even one that reaches it.
+  auto word = LoggedWord();
+  ASSERT_TRUE(word);
+  game->firstGrid(*Cell(word->first.first, word->first.second));
+  EXPECT_TRUE(game->activeGrids.empty());
+  game->midGrid(*Cell(word->second.first, word->second.second));
+  game->lastGrid();
   EXPECT_EQ(game->correctAnswers, 7);
   for (const std::string& w : Warnings()) ADD_FAILURE() << w;
 }
