@@ -23,6 +23,7 @@ namespace {
 
 using railbury_run::ReadFile;
 using railbury_run::RunResult;
+using railbury_run::ScoreEntry;
 
 // What a completion's run does after the last right answer, by completion.
 constexpr const char* kCardDue =
@@ -73,12 +74,7 @@ class ColorsHeadless : public ::testing::Test {
     return nlohmann::json::parse(r.output, nullptr, false);
   }
 
-  std::vector<std::string> LogLines() const {
-    std::istringstream       log(ReadFile(log_));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(log, line);) lines.push_back(line);
-    return lines;
-  }
+  std::vector<std::string> LogLines() const { return railbury_run::LogLines(log_); }
 
   // Why a run failed, in a reader's terms: the script's message and the words the run dealt.
   std::string Diagnosis(const RunResult& r) const {
@@ -93,30 +89,7 @@ class ColorsHeadless : public ::testing::Test {
     return why.substr(0, 600) + "\nWords of this run (the script's selections follow seed 7's words):\n" + words;
   }
 
-  // Warnings from the game's loading to the end of the run. The more-apps catalogue cannot be
-  // fetched on a machine without a network; the menu retries it on its own, and that is no fault
-  // of the game or its finish. The ad manager says "ManagerAds: Open menu" as a warning each time
-  // the menu opens again: its own line, not a fault.
-  std::vector<std::string> GameWarnings() const {
-    std::vector<std::string> found;
-    bool                     inGame = false;
-    for (const std::string& line : LogLines()) {
-      inGame = inGame || line.find("Loading: Colors") != std::string::npos;
-      if (!inGame || line.rfind("[warning]", 0) != 0) continue;
-      if (line.find("HTTP: GET") != std::string::npos || line.find("Error downloading more apps") != std::string::npos ||
-          line == "[warning] ManagerAds: Open menu")
-        continue;
-      found.push_back(line);
-    }
-    return found;
-  }
-
-  // The game's score entry, or an empty object.
-  static nlohmann::json Entry(const nlohmann::json& record, const std::string& game) {
-    for (const auto& s : record.value("Scores", nlohmann::json::array()))
-      if (s.value("level", "") == game) return s;
-    return nlohmann::json::object();
-  }
+  std::vector<std::string> GameWarnings() const { return railbury_run::WarningsFrom(LogLines(), "Colors"); }
 
   fs::path dir_;
   fs::path log_;
@@ -140,8 +113,8 @@ TEST_F(ColorsHeadless, ThreeCompletionsFromTheMenuEarnTwoCardsThenOfferAReplay) 
   EXPECT_EQ(record.value("Language", ""), "fr") << "a French device gets the French narration";
   EXPECT_EQ(record.value("Money", 0), 31);
   EXPECT_EQ(record["Items"], nlohmann::json::array({16})) << "Gandle's first symbol-search card";
-  EXPECT_EQ(Entry(record, "Colors").value("counter", 0), 1);
-  EXPECT_EQ(Entry(record, "Colors").value("score", 0), 85) << "seven words of 10 points and three level steps of 5";
+  EXPECT_EQ(ScoreEntry(record, "Colors").value("counter", 0), 1);
+  EXPECT_EQ(ScoreEntry(record, "Colors").value("score", 0), 85) << "seven words of 10 points and three level steps of 5";
 
   RunResult second = Complete(kCardDue, 2);
   ASSERT_EQ(second.code, 0) << Diagnosis(second);
@@ -149,7 +122,7 @@ TEST_F(ColorsHeadless, ThreeCompletionsFromTheMenuEarnTwoCardsThenOfferAReplay) 
   record = Record();
   EXPECT_EQ(record.value("Money", 0), 32);
   EXPECT_EQ(record["Items"], nlohmann::json::array({16, 17})) << "and the second";
-  EXPECT_EQ(Entry(record, "Colors").value("counter", 0), 2);
+  EXPECT_EQ(ScoreEntry(record, "Colors").value("counter", 0), 2);
 
   RunResult third = Complete(kNoCardDue, 3);
   ASSERT_EQ(third.code, 0) << Diagnosis(third);
@@ -157,8 +130,8 @@ TEST_F(ColorsHeadless, ThreeCompletionsFromTheMenuEarnTwoCardsThenOfferAReplay) 
   record = Record();
   EXPECT_EQ(record.value("Money", 0), 33);
   EXPECT_EQ(record["Items"], nlohmann::json::array({16, 17})) << "no third card";
-  EXPECT_EQ(Entry(record, "Colors").value("counter", 0), 3);
-  EXPECT_EQ(Entry(record, "Colors").value("score", 0), 85);
+  EXPECT_EQ(ScoreEntry(record, "Colors").value("counter", 0), 3);
+  EXPECT_EQ(ScoreEntry(record, "Colors").value("score", 0), 85);
 }
 
 TEST_F(ColorsHeadless, TheBackKeyAndTheReturnButtonLeadBackToTheMenu) {
