@@ -10,6 +10,7 @@
 #include "games/rotation/rotation_scene.h"
 #include "games/sums/sums_scene.h"
 #include "games/tracing/tracing_scene.h"
+#include "games/symbol-search/colors_scene.h"
 #include "games/washing/washing_scene.h"
 #include "level/finish_screen_scene.h"
 #include "localization/lenguage_scene.h"
@@ -39,6 +40,7 @@ void RegisterScenes() {
   Washing::RegisterScene();
   Sums::RegisterScene();
   Tracing::RegisterScene();
+  Crosswords::RegisterScene();
 }
 
 }  // namespace railbury
