@@ -6,6 +6,7 @@
 #include "games/memory/memory_scene.h"
 #include "games/painting/paint_scene.h"
 #include "games/piano/piano_scene.h"
+#include "games/safari/safari_scene.h"
 #include "level/finish_screen_scene.h"
 #include "localization/lenguage_scene.h"
 #include "menu/menu_scenes.h"
@@ -27,6 +28,7 @@ void RegisterScenes() {
   Puzzle::RegisterScene();
   Paint::RegisterScene();
   Piano::RegisterScene();
+  Safari::RegisterScene();
 }
 
 }  // namespace railbury
