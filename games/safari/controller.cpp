@@ -49,6 +49,7 @@ void Controller::Start2() {
     iterations = int(fotosFoto.size());
   }
   if (animals.empty()) engine::Log::Warning("Safari: the scene gave no animals; nothing will come out");
+  if (engine::Image* image = targetImage.Get()) image->SetEnabled(false);  // until the first target
   wrongAnimals = 0;
   routine      = StartRoutine(AnimalsRoutine(gameStartDelayTime));
 }
@@ -60,7 +61,10 @@ void Controller::Restart2() {
   ClearAlbum();
   wrongAnimals  = 0;
   currentTarget = -1;
-  if (engine::Image* image = targetImage.Get()) image->sprite = nullptr;
+  if (engine::Image* image = targetImage.Get()) {
+    image->sprite = nullptr;
+    image->SetEnabled(false);  // an empty image would show as a white square
+  }
   if (routine) StopRoutine(routine);
   routine = StartRoutine(AnimalsRoutine(gameRestartDelayTime));
 }
@@ -96,7 +100,10 @@ void Controller::Next() {
       }
   }
   currentTarget = drawn;
-  if (engine::Image* image = targetImage.Get()) image->sprite = animals[std::size_t(drawn)].foto;
+  if (engine::Image* image = targetImage.Get()) {
+    image->sprite = animals[std::size_t(drawn)].foto;
+    image->SetEnabled(true);
+  }
   spotFreqTime -= spotFreqDecreaseTime;
   spotStartTime -= spotStartDecreaseTime;
   engine::Log::Info(std::string("Safari: target ") + NameOf(drawn));

@@ -42,8 +42,8 @@ struct AnimalValues {
   bool        flipped;
 };
 constexpr AnimalValues kAnimals[] = {
-    {"giraffe", 1.0f, false}, {"elephant", 1.0f, false}, {"lion", 1.0f, false},  {"zebra", 1.0f, true},
-    {"monkey", 1.0f, false},  {"hippo", 1.0f, true},     {"parrot", 1.0f, false}, {"crocodile", 1.0f, false}};
+    {"giraffe", 1.0f, false}, {"elephant", 1.0f, false}, {"lion", 1.05f, false},  {"zebra", 1.0f, true},
+    {"monkey", 1.05f, false}, {"hippo", 1.1f, true},     {"parrot", 1.05f, false}, {"crocodile", 1.25f, false}};
 
 // A hiding spot: what hides the animal, where it stands on the canvas (the ground under the
 // cover, reference units from the centre), how big things are there, and whether it mirrors.
@@ -76,9 +76,9 @@ struct CoverArt {
 };
 CoverArt ArtOf(Cover c) {
   switch (c) {
-    case Cover::Bush: return {"spots/bush", nullptr, {330, 170}, 0.45f};
-    case Cover::Rock: return {"spots/rock", nullptr, {320, 160}, 0.45f};
-    case Cover::Grass: return {"spots/grass", nullptr, {330, 150}, 0.4f};
+    case Cover::Bush: return {"spots/bush", nullptr, {330, 170}, 0.6f};
+    case Cover::Rock: return {"spots/rock", nullptr, {320, 160}, 0.6f};
+    case Cover::Grass: return {"spots/grass", nullptr, {330, 150}, 0.5f};
     case Cover::Pond: return {"spots/pond_front", "spots/pond_back", {400, 140}, 0.3f};
   }
   return {};
@@ -93,7 +93,6 @@ constexpr float kAlbumGap    = 14;
 constexpr float kTopMargin   = 12;
 constexpr Vec2  kTargetFrame{196, 196};
 constexpr Vec2  kTargetPhoto{150, 150};
-constexpr float kPhotoInSlot = 104;
 const engine::Color kSky{0.56f, 0.83f, 0.96f, 1};
 
 std::shared_ptr<engine::Sprite> Art(const std::string& name, Vec2 pivot = {0.5f, 0.5f}) {
@@ -150,16 +149,12 @@ void Album(GameObject* canvas, Controller& game) {
   const int   slots = game.iterations;
   const float width = float(slots) * kAlbumSlot.x + float(slots - 1) * kAlbumGap;
   std::shared_ptr<engine::Sprite> frame = Art("ui/album_slot");
-  std::shared_ptr<engine::Sprite> mount = Art("ui/photo_mount");
   for (int i = 0; i < slots; ++i) {
     const Vec2 at{-width / 2 + kAlbumSlot.x / 2 + float(i) * (kAlbumSlot.x + kAlbumGap), -kTopMargin - kAlbumSlot.y / 2};
-    engine::Image* slot = Picture("AlbumSlot" + std::to_string(i), canvas, frame, {0.5f, 1}, at, kAlbumSlot);
-    engine::Image* mounted = Picture("Photo", &slot->gameObject(), mount, {0.5f, 0.5f}, {0, 0}, kAlbumSlot);
-    engine::Image* picture = Picture("Picture", &mounted->gameObject(), nullptr, {0.5f, 0.5f}, {0, 4},
-                                     {kPhotoInSlot, kPhotoInSlot});
-    picture->preserveAspect = true;
+    engine::Image* slot    = Picture("AlbumSlot" + std::to_string(i), canvas, frame, {0.5f, 1}, at, kAlbumSlot);
+    engine::Image* picture = Picture("Photo", &slot->gameObject(), nullptr, {0.5f, 0.5f}, {0, 0}, kAlbumSlot);
     auto* foto        = slot->gameObject().AddComponent<Foto>();
-    foto->canvasGroup = engine::Handle<engine::CanvasGroup>(mounted->gameObject().AddComponent<engine::CanvasGroup>());
+    foto->canvasGroup = engine::Handle<engine::CanvasGroup>(picture->gameObject().AddComponent<engine::CanvasGroup>());
     foto->foto        = engine::Handle<engine::Image>(picture);
     game.fotosFoto.emplace_back(foto);
   }
@@ -198,7 +193,7 @@ void BuildScene(engine::Scene&) {
     animal.name              = a.name;
     animal.sizeFactor        = a.sizeFactor;
     animal.flipped           = a.flipped;
-    animal.foto              = Art(std::string("fotos/") + a.name);
+    animal.foto              = Art(std::string("foto_") + a.name);
     animal.skeletonDataAsset = engine::SkeletonData::Load(std::string(kArt) + "animals/" + a.name + "/" + a.name);
     animal.nameSound         = engine::Resources::LoadClip(std::string("Narrations/br/animal_") + a.name);
     game->animals.push_back(std::move(animal));
