@@ -22,6 +22,7 @@
 #include "games/safari/controller.h"
 #include "games/safari/foto.h"
 #include "games/safari/spot.h"
+#include "level/overlay_particles.h"
 #include "player/star_emitter.h"
 #include "player/wallet.h"
 
@@ -199,16 +200,23 @@ void BuildScene(engine::Scene&) {
     game->animals.push_back(std::move(animal));
   }
 
+  // The stars are drawn by the canvas, over the savanna that covers the whole screen.
+  GameObject* purse = GameObject::Create("Wallet");
+  GameObject* stars = GameObject::Create("Stars", purse);
+  stars->SetActive(false);
+  ConfigureStarBurst(*stars->AddComponent<OverlayParticleSystem>());
+  purse->AddComponent<Wallet>()->particlesTemplate = stars;
+
   auto*       canvas = GameObject::Create("SafariCanvas")->AddComponent<engine::Canvas>();
   GameObject* root   = &canvas->gameObject();
   Picture("Savanna", root, Art("savanna"), {0.5f, 0.5f}, {0, 0}, kBackdrop);
   for (int k = 0; k < int(std::size(kSpots)); ++k) game->spots.emplace_back(MakeSpot(root, k, kSpots[k]));
   Album(root, *game);
   Target(root, *game);
+  RectTransform* overlay = RectTransform::Create("StarsOverlay", root);
+  overlay->StretchToParent();
+  overlay->gameObject().AddComponent<ParticlesGraphic>()->source = purse;
   game->flash = engine::Handle<CameraFlash>(Flash(root));
-
-  GameObject* purse = GameObject::Create("Wallet");
-  purse->AddComponent<Wallet>()->particlesTemplate = MakeStarEmitterTemplate(purse);
 }
 
 void RegisterScene() { engine::SceneManager::Register(kScene, BuildScene); }
