@@ -98,11 +98,15 @@ void EnsureUiLocator() {
     canvas->UpdateLayout();
     // Where its own graphic takes the touch: an image with an alpha threshold may be clear at
     // its centre, and a graphic drawn over it (a bush in front of an animal) takes the touches
-    // it covers.
+    // it covers, unless it is a child of it.
     if (auto* g = o.GetComponent<Graphic>(); g && g->isActiveAndEnabled() && g->raycastTarget) {
       Rect box = rt->rect();
       auto covers = [g, box, rt, &o](Vec2 local) {
-        return box.Contains(local) && g->HitTest(local) && PointerRouter::ObjectAt(rt->LocalToScreenPoint(local)) == &o;
+        if (!box.Contains(local) || !g->HitTest(local)) return false;
+        // The object itself or a child of it, whose touches bubble up to it.
+        for (GameObject* top = PointerRouter::ObjectAt(rt->LocalToScreenPoint(local)); top; top = top->parent())
+          if (top == &o) return true;
+        return false;
       };
       if (auto local = ObjectLocator::CoveredPoint(box, covers)) return rt->LocalToScreenPoint(*local);
     }

@@ -138,6 +138,12 @@ Spot* MakeSpot(GameObject* canvas, int k, const SpotValues& values) {
   spot->outPosition  = {0, size.y * art.feet};
   spot->hidePosition = {0, size.y * kHideDepth};
   spot->graphic      = engine::Handle<engine::SkeletonGraphic>(graphic);
+  // The pad: a clear child, so its touches bubble up to the spot.
+  RectTransform* pad = RectTransform::Create("Pad", &figure->gameObject());
+  pad->PlaceAt({0.5f, 0}, {0, 0}, {0, 0});
+  pad->pivot = {0.5f, 0.5f};
+  pad->gameObject().AddComponent<engine::Image>()->color = {1, 1, 1, 0};
+  spot->pad = engine::Handle<RectTransform>(pad);
 
   engine::Image* cover = Picture("Cover", &place->gameObject(), Art(art.front), {0.5f, 0.5f}, {0, 0}, size, {0.5f, 0});
   cover->raycastTarget                = true;

@@ -6,7 +6,9 @@
 #include "engine/core/time.h"
 #include "engine/input/pointer_event.h"
 #include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton_drawing.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "games/safari/controller.h"
 
@@ -19,7 +21,13 @@ void Spot::Start() {
     rt->anchoredPosition = hidePosition;
     rt->transform().SetLocalScale({0, 0, 1});
   }
-  if (engine::SkeletonGraphic* g = graphic.Get()) g->SetEnabled(false);
+  SetTouchable(false);
+}
+
+void Spot::SetTouchable(bool on) {
+  if (engine::SkeletonGraphic* g = graphic.Get()) g->SetEnabled(on);
+  if (engine::RectTransform* area = pad.Get())
+    if (auto* image = area->gameObject().GetComponent<engine::Image>()) image->SetEnabled(on);
 }
 
 void Spot::ShowAnimal(int a, float duration) {
@@ -44,12 +52,14 @@ engine::Routine Spot::ShowRoutine(bool show) {
   const Animal& kind  = game->animals[std::size_t(animal)];
   const float   speed = game->spotShowSpeed;
   const float   full  = sizeFactor * kind.sizeFactor;
-  g->SetEnabled(true);
+  SetTouchable(true);
   if (show) {
     g->SetData(kind.skeletonDataAsset);
     g->flipX         = kind.flipped != flipped;  // both flags cancel out
     g->raycastTarget = true;
     if (engine::AnimationState* state = g->state()) state->SetAnimation(0, kind.animationName, true);
+    g->Refresh();
+    FitPad(full);
   }
   const engine::Vec2 from = show ? hidePosition : outPosition, to = show ? outPosition : hidePosition;
   const float        s0 = show ? 0 : full, s1 = show ? full : 0;
@@ -64,7 +74,17 @@ engine::Routine Spot::ShowRoutine(bool show) {
     t += engine::Time::deltaTime() * speed;
   }
   shown = show;
-  if (engine::SkeletonGraphic* after = graphic.Get(); after && !show) after->SetEnabled(false);
+  if (!show) SetTouchable(false);  // hidden: no longer takes taps
+}
+
+void Spot::FitPad(float scale) {
+  engine::RectTransform*   area = pad.Get();
+  engine::SkeletonGraphic* g    = graphic.Get();
+  if (!area || !g || !g->skeleton() || scale <= 0) return;
+  const engine::Rect box  = engine::TransformedBounds(g->figureToLocal(), engine::SkeletonBounds(*g->skeleton()));
+  const float        least = minTouchSize / scale;  // local units, before the figure's scale
+  area->anchoredPosition = box.Center();
+  area->sizeDelta        = {std::max(box.w, least), std::max(box.h, least)};
 }
 
 void Spot::Callback(engine::Vec2 screen) {

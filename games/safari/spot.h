@@ -4,6 +4,7 @@
 //
 // The component sits on the figure's own object (named Spot<k>, the name a script taps), which
 // is its animalTransform: outPosition and hidePosition are that object's places in its parent.
+// A clear pad below it grows the touch area of a small far-away figure to minTouchSize.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -31,6 +32,8 @@ class Spot : public engine::Component, public engine::PointerDownHandler {
   engine::Vec2                            outPosition;         // where the animal stands when out
   engine::Vec2                            hidePosition;        // where it hides
   engine::Handle<engine::SkeletonGraphic> graphic;             // the figure; it takes the tap
+  engine::Handle<engine::RectTransform>   pad;                 // clear touch area around a small figure
+  float                                   minTouchSize = 90;   // the pad's least side, canvas units
   bool                                    shown  = false;      // in use, from sending out to fully hidden
   int                                     animal = -1;         // the animal last sent here (controller's index)
 
@@ -50,6 +53,8 @@ class Spot : public engine::Component, public engine::PointerDownHandler {
 
  private:
   engine::RectTransform* animalTransform() const;
+  void                   FitPad(float scale);
+  void                   SetTouchable(bool on);  // the figure and its pad
 };
 
 }  // namespace Safari
