@@ -43,7 +43,7 @@ struct AnimalValues {
   bool        flipped;
 };
 constexpr AnimalValues kAnimals[] = {
-    {"giraffe", 1.0f, false}, {"elephant", 1.0f, false}, {"lion", 1.05f, false},  {"zebra", 1.0f, true},
+    {"giraffe", 0.85f, false}, {"elephant", 1.0f, false}, {"lion", 1.05f, false},  {"zebra", 1.0f, true},
     {"monkey", 1.05f, false}, {"hippo", 1.1f, true},     {"parrot", 1.05f, false}, {"crocodile", 1.25f, false}};
 
 // A hiding spot: what hides the animal, where it stands on the canvas (the ground under the
@@ -57,15 +57,15 @@ struct SpotValues {
 };
 constexpr SpotValues kSpots[] = {
     // far away, along the foot of the hills
-    {Cover::Rock, {-470, 40}, 0.6f, false},
-    {Cover::Grass, {-30, 52}, 0.6f, false},
-    {Cover::Bush, {340, 40}, 0.6f, true},
+    {Cover::Rock, {-470, 5}, 0.6f, false},
+    {Cover::Grass, {-30, 15}, 0.6f, false},
+    {Cover::Bush, {340, 5}, 0.6f, true},
     // the middle
     {Cover::Bush, {-280, -118}, 0.8f, true},
     {Cover::Pond, {130, -140}, 0.8f, false},
-    {Cover::Grass, {500, -112}, 0.8f, true},
+    {Cover::Grass, {470, -125}, 0.8f, true},
     // in front
-    {Cover::Grass, {-500, -338}, 1.0f, false},
+    {Cover::Grass, {-440, -338}, 1.0f, false},
     {Cover::Bush, {320, -348}, 1.0f, true},
 };
 
