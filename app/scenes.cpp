@@ -5,12 +5,17 @@
 #include "games/jigsaw/puzzle_scene.h"
 #include "games/memory/memory_scene.h"
 #include "games/painting/paint_scene.h"
+#include "games/pet-care/tamagochi_scene.h"
 #include "games/piano/piano_scene.h"
+#include "games/rotation/rotation_scene.h"
 #include "games/safari/safari_scene.h"
+#include "games/sums/sums_scene.h"
+#include "games/washing/washing_scene.h"
 #include "level/finish_screen_scene.h"
 #include "localization/lenguage_scene.h"
 #include "menu/menu_scenes.h"
 #include "promo/parental_control_scene.h"
+#include "promo/privacy_statement.h"
 
 namespace railbury {
 
@@ -21,14 +26,19 @@ void RegisterScenes() {
   RegisterFinishScreenScene();
   Menu::RegisterLenguageScene();
   RegisterParentalControlScene();
+  RegisterPrivacyScene();
   // The games: the menu shows a button for each scene registered here.
   FindPairs::RegisterScene();
   Areas::RegisterScene();
   Counting::RegisterScene();
   Puzzle::RegisterScene();
   Paint::RegisterScene();
+  Tamagochi::RegisterScene();
   Piano::RegisterScene();
   Safari::RegisterScene();
+  MatchRotation::RegisterScene();
+  Washing::RegisterScene();
+  Sums::RegisterScene();
 }
 
 }  // namespace railbury

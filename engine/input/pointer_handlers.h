@@ -38,6 +38,18 @@ class DragHandler {
   virtual void OnDrag(const PointerEvent& e) = 0;  // each move while dragging
 };
 
+class PointerEnterHandler {
+ public:
+  virtual ~PointerEnterHandler() = default;
+  virtual void OnPointerEnter(const PointerEvent& e) = 0;  // came over it (pressed or not)
+};
+
+class PointerExitHandler {
+ public:
+  virtual ~PointerExitHandler() = default;
+  virtual void OnPointerExit(const PointerEvent& e) = 0;  // left it, or was lifted off it
+};
+
 class EndDragHandler {
  public:
   virtual ~EndDragHandler() = default;

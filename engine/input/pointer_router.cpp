@@ -23,9 +23,15 @@ struct Gesture {
   bool               dragging      = false;  // a drag handler took it
 };
 
+struct Hover {
+  int                id = 0;
+  Handle<GameObject> over;  // nearest enter handler of the pointer's topmost hit
+};
+
 struct RouterState {
   std::vector<Raycaster*> raycasters;  // registration order
   std::vector<Gesture>    gestures;
+  std::vector<Hover>      hovers;
   std::optional<bool>     overUI;      // under the primary pointer, this frame
 };
 RouterState    gRouter;
@@ -84,6 +90,29 @@ PointerEvent EventOf(const Gesture& g, Vec2 delta, GameObject* current) {
   return e;
 }
 
+// Exits the old object and enters the new one when the pointer's enter handler changed. An
+// object switched off or destroyed meanwhile is forgotten without a call.
+void Hovering(int id, GameObject* top, const PointerEvent& e) {
+  GameObject* now = Nearest<PointerEnterHandler>(top);
+  auto it = std::find_if(gRouter.hovers.begin(), gRouter.hovers.end(), [id](const Hover& h) { return h.id == id; });
+  if (it == gRouter.hovers.end()) it = gRouter.hovers.insert(gRouter.hovers.end(), Hover{id, nullptr});
+  GameObject* before = Live(it->over);
+  if (!before) it->over = nullptr;
+  if (before == now) return;
+  it->over = now;
+  Handle<GameObject> left(before), entered(now);
+  if (before) Send(left, &PointerExitHandler::OnPointerExit, e);
+  if (now) Send(entered, &PointerEnterHandler::OnPointerEnter, e);
+}
+
+void Lifted(int id, const PointerEvent& e) {
+  auto it = std::find_if(gRouter.hovers.begin(), gRouter.hovers.end(), [id](const Hover& h) { return h.id == id; });
+  if (it == gRouter.hovers.end()) return;
+  Handle<GameObject> left = it->over;
+  gRouter.hovers.erase(it);
+  Send(left, &PointerExitHandler::OnPointerExit, e);
+}
+
 void NoteOverUI(bool primary, const std::vector<RaycastHit>& hits) {
   if (primary) gRouter.overUI = !hits.empty() && hits.front().ui;
 }
@@ -103,13 +132,21 @@ void Press(Vec2 screen, int id, bool primary) {
   g.clickTarget   = Nearest<PointerClickHandler>(top);
   gRouter.gestures.push_back(g);
 
-  Send(g.downTarget, &PointerDownHandler::OnPointerDown, EventOf(g, {}, top));
+  PointerEvent e = EventOf(g, {}, top);
+  Hovering(id, top, e);
+  Send(g.downTarget, &PointerDownHandler::OnPointerDown, e);
 }
 
 void Move(Vec2 screen, int id, bool primary) {
   Gesture* found = FindGesture(id);
   if (!found) {
     if (primary) gRouter.overUI.reset();  // a hovering mouse: asked for when needed
+    std::vector<RaycastHit> hits = PointerRouter::RaycastAll(screen);
+    PointerEvent            e;
+    e.pointerId = id;
+    e.position  = screen;
+    e.current   = hits.empty() ? nullptr : hits.front().object;
+    Hovering(id, e.current.Get(), e);
     return;
   }
   Vec2 delta      = screen - found->position;
@@ -130,6 +167,7 @@ void Move(Vec2 screen, int id, bool primary) {
   std::vector<RaycastHit> hits = PointerRouter::RaycastAll(screen);
   NoteOverUI(primary, hits);
   PointerEvent e = EventOf(g, delta, hits.empty() ? nullptr : hits.front().object);
+  Hovering(id, e.current.Get(), e);
   if (beginNow) Send(g.beginDragTarget, &BeginDragHandler::OnBeginDrag, e);
   if (g.dragging) Send(g.dragTarget, &DragHandler::OnDrag, e);
 }
@@ -156,6 +194,7 @@ void Release(Vec2 screen, int id, bool primary) {
   } else if (clickOver && g.clickTarget == clickOver) {
     Send(g.clickTarget, &PointerClickHandler::OnPointerClick, e);
   }
+  Lifted(id, e);
 }
 
 }  // namespace
@@ -236,6 +275,7 @@ void PointerRouter::EndFrame() { gRouter.overUI.reset(); }
 
 void PointerRouter::Reset() {
   gRouter.gestures.clear();
+  gRouter.hovers.clear();
   gRouter.overUI.reset();
 }
 

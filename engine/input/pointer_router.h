@@ -6,6 +6,10 @@
 //            later moves: Drag
 //   release  PointerUp from the press target; EndDrag when a drag began; PointerClick when no
 //            drag began and the release lands on the same click handler the press found
+//   enter/exit  each event of a pointer (pressed or hovering) finds the nearest enter handler
+//            of its topmost hit; when that changes, PointerExit goes to the old one (still
+//            live) and PointerEnter to the new one. A release exits after Up, EndDrag and
+//            Click, so a drop still sees what it was dropped on.
 // Each callback bubbles: see pointer_handlers.h. Targets destroyed mid-gesture are skipped.
 #pragma once
 #include <vector>

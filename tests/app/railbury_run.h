@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace railbury_run {
 
@@ -33,6 +35,32 @@ inline RunResult Railbury(const std::filesystem::path& dir, const std::string& a
   r.code   = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.output = ReadFile(out);
   return r;
+}
+
+// The warnings of a run's log from the loading of scene on. The more-apps catalogue cannot be
+// fetched on a machine without a network; the menu retries it on its own, and that is no fault of
+// a game or its finish. The ad manager says "ManagerAds: Open menu" as a warning each time the
+// menu opens again: its own line, not a fault.
+inline std::vector<std::string> GameWarnings(const std::filesystem::path& log, const std::string& scene) {
+  std::istringstream       in(ReadFile(log));
+  std::vector<std::string> found;
+  bool                     inGame = false;
+  for (std::string line; std::getline(in, line);) {
+    inGame = inGame || line.find("Loading: " + scene) != std::string::npos;
+    if (!inGame || line.rfind("[warning]", 0) != 0) continue;
+    if (line.find("HTTP: GET") != std::string::npos || line.find("Error downloading more apps") != std::string::npos ||
+        line == "[warning] ManagerAds: Open menu")
+      continue;
+    found.push_back(line);
+  }
+  return found;
+}
+
+// A game's score entry in a printed record, or an empty object.
+inline nlohmann::json ScoreEntry(const nlohmann::json& record, const std::string& game) {
+  for (const auto& s : record.value("Scores", nlohmann::json::array()))
+    if (s.value("level", "") == game) return s;
+  return nlohmann::json::object();
 }
 
 }  // namespace railbury_run

@@ -336,3 +336,46 @@ TEST_F(TallScreenRouting, DragThresholdScalesWithTheScreenHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+class HoverRecorder : public Component, public PointerEnterHandler, public PointerExitHandler {
+  ENGINE_COMPONENT(HoverRecorder)
+ public:
+  void OnPointerEnter(const PointerEvent&) override { gCalls.push_back(gameObject().name() + ".Enter"); }
+  void OnPointerExit(const PointerEvent&) override { gCalls.push_back(gameObject().name() + ".Exit"); }
+};
+
+TEST_F(Routing, EnterAndExitFollowAPressedPointerAcrossObjectsAndEndAfterTheRelease) {
+  MakeCamera();
+  MakeBox("Start", {-2, 0, 0})->AddComponent<PointerRecorder>();
+  MakeBox("Area", {1, 0, 0})->AddComponent<HoverRecorder>();
+  GameObject* parent = GameObject::Create("Parent");
+  parent->AddComponent<HoverRecorder>();
+  MakeBox("Part", {3, 0, 0}, {1, 1}, parent);  // bubbles to its parent
+
+  Press(ScreenOf({-2, 0}));
+  MoveTo(ScreenOf({1, 0}));
+  MoveTo(ScreenOf({1.2f, 0.1f}));  // still inside: nothing new
+  MoveTo(ScreenOf({0, 2}));
+  MoveTo(ScreenOf({1, 0}));
+  MoveTo(ScreenOf({3, 0}));
+  Release(ScreenOf({3, 0}));
+  EXPECT_EQ(gCalls, (Calls{"Start.Down", "Area.Enter", "Start.BeginDrag", "Start.Drag", "Start.Drag", "Area.Exit",
+                           "Start.Drag", "Area.Enter", "Start.Drag", "Area.Exit", "Parent.Enter", "Start.Drag",
+                           "Start.Up", "Start.EndDrag", "Parent.Exit"}));
+}
+
+TEST_F(Routing, AnObjectSwitchedOffUnderThePointerIsForgottenAndEnteredAfreshWhenBack) {
+  MakeCamera();
+  GameObject* area = MakeBox("Area", {0, 0, 0});
+  area->AddComponent<HoverRecorder>();
+  MoveTo(ScreenOf({0, 0}));  // a hovering mouse
+  area->SetActive(false);
+  MoveTo(ScreenOf({0.1f, 0}));
+  area->SetActive(true);
+  MoveTo(ScreenOf({0.2f, 0}));
+  EXPECT_EQ(gCalls, (Calls{"Area.Enter", "Area.Enter"})) << "no exit reaches a switched-off object";
+}
+
+}  // namespace
