@@ -8,6 +8,7 @@
 #include "games/pet-care/tamagochi_scene.h"
 #include "games/piano/piano_scene.h"
 #include "games/rotation/rotation_scene.h"
+#include "games/safari/safari_scene.h"
 #include "games/sums/sums_scene.h"
 #include "games/tracing/tracing_scene.h"
 #include "games/symbol-search/colors_scene.h"
@@ -36,6 +37,7 @@ void RegisterScenes() {
   Paint::RegisterScene();
   Tamagochi::RegisterScene();
   Piano::RegisterScene();
+  Safari::RegisterScene();
   MatchRotation::RegisterScene();
   Washing::RegisterScene();
   Sums::RegisterScene();
