@@ -7,6 +7,7 @@
 #include "games/painting/paint_scene.h"
 #include "games/pet-care/tamagochi_scene.h"
 #include "games/piano/piano_scene.h"
+#include "games/racing/racing_scene.h"
 #include "games/washing/washing_scene.h"
 #include "level/finish_screen_scene.h"
 #include "localization/lenguage_scene.h"
@@ -31,6 +32,7 @@ void RegisterScenes() {
   Tamagochi::RegisterScene();
   Piano::RegisterScene();
   Washing::RegisterScene();
+  Racing::RegisterScene();
 }
 
 }  // namespace railbury
