@@ -1,5 +1,6 @@
 // The canvas of "Racing": the wooden platform along the bottom with the face to match and the
-// three answer cards, the stars over them, the tutorial hand and the lose screen.
+// three answer cards, the race at a glance along the top, the stars, the tutorial hand and the
+// lose screen.
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -8,7 +9,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/render/sprite.h"
 #include "games/racing/controller.h"
+#include "games/racing/race_progress.h"
 #include "games/racing/racing_scene.h"
 #include "games/racing/scene_parts.h"
 #include "level/hand.h"
@@ -32,6 +35,13 @@ constexpr Vec2  kBody{186, 127};
 constexpr float kFirstCardX = -162;
 constexpr float kCardsGap   = 262;   // between the cards' middles
 constexpr float kRowY       = 120;   // the row's middle above the bottom edge
+constexpr Vec2  kStripSize{560, 120};
+constexpr float kStripFromTop = 70;   // the strip's middle below the top edge
+constexpr float kStripStart   = -240; // the start mark and the finish on the strip, from its middle
+constexpr float kStripFinish  = 220;
+constexpr float kRivalLane    = 8;    // the lanes' rails above the strip's middle
+constexpr float kVarrowLane   = -40;
+constexpr float kMarkerWidth  = 72;
 constexpr Vec2  kLosePanel{620, 420};
 constexpr Vec2  kLosePicture{430, 318};
 constexpr float kDimAlpha = 0.55f;
@@ -76,6 +86,32 @@ void AnswerCards(GameObject* stage, Controller& game) {
   }
 }
 
+// A train's marker on the strip: its picture with the nose (the pivot) where the train is.
+engine::RectTransform* Marker(const std::string& name, GameObject* strip, std::shared_ptr<engine::Sprite> art,
+                              float lane) {
+  const Vec2 size = art ? Vec2{kMarkerWidth, kMarkerWidth * art->worldSize().y / art->worldSize().x}
+                        : Vec2{kMarkerWidth, kMarkerWidth};
+  engine::Image* marker = Picture(name, strip, std::move(art), {0.5f, 0.5f}, {kStripStart, lane}, size);
+  auto*          rt     = marker->gameObject().GetComponent<engine::RectTransform>();
+  rt->pivot             = {1, 0};
+  return rt;
+}
+
+void ProgressStrip(GameObject* stage, Controller& game) {
+  engine::Image* strip = Picture("RaceProgress", stage, Art("race_strip"), {0.5f, 1}, {0, -kStripFromTop}, kStripSize);
+  strip->gameObject().GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f};
+  GameObject* track    = &strip->gameObject();
+  auto*       progress = track->AddComponent<RaceProgress>();
+  progress->player       = game.player;
+  progress->enemy        = game.enemy;
+  progress->enemyMarker  = Marker("RivalMarker", track, Art("rival", {1, 0}), kRivalLane);
+  progress->playerMarker = Marker("VarrowMarker", track, engine::Resources::LoadSprite("Trains/Stills/Varrow"), kVarrowLane);
+  progress->startX       = kStartX;
+  progress->finishX      = kFinishX;
+  progress->stripFrom    = kStripStart;
+  progress->stripTo      = kStripFinish;
+}
+
 GameObject* LoseScreen(GameObject* stage) {
   engine::RectTransform* root = engine::RectTransform::Create("LoseScreen", stage);
   root->StretchToParent();
@@ -99,6 +135,7 @@ void BuildPanel(Controller& game, engine::Canvas& canvas, GameObject& purse) {
   Picture("FaceFrame", stage, Art("face_frame"), {0.5f, 0}, {kFaceX, kRowY}, kFaceFrame);
   game.answerHolder = Picture("Face", stage, nullptr, {0.5f, 0}, {kFaceX, kRowY}, kFace);
   AnswerCards(stage, game);
+  ProgressStrip(stage, game);
   engine::RectTransform* overlay = engine::RectTransform::Create("StarsOverlay", stage);
   overlay->StretchToParent();
   overlay->gameObject().AddComponent<ParticlesGraphic>()->source = &purse;

@@ -35,8 +35,9 @@ engine::Vec2 CanvasSize();
 // The camera, the scenery's parallax layers, both trains on their tracks and the finish line;
 // fills the controller's trains, finish line and steam.
 void BuildWorld(Controller& game, engine::Vec2 canvas);
-// The face holder, the answer cards, the stars of the wallet's emitters under purse, the
-// tutorial hand and the lose screen on the canvas, back to front.
+// The face holder, the answer cards, the race's progress strip (after BuildWorld: it follows
+// the trains), the stars of the wallet's emitters under purse, the tutorial hand and the lose
+// screen on the canvas, back to front.
 void BuildPanel(Controller& game, engine::Canvas& canvas, engine::GameObject& purse);
 
 }  // namespace Racing

@@ -40,6 +40,18 @@ class RacingFixture : public GameRunFixture {
   void Right() { Press(Game()->answerIndex); }
   void Wrong() { Press((Game()->answerIndex + 1) % Racing::kAnswerCount); }
 
+  // Answers right every `every` seconds until the race is decided (at most `limit` seconds);
+  // stops on the frame it is decided, before the finish screen moves on. Returns the seconds raced.
+  double AnswerRightEvery(double every, double limit = 150) {
+    Racing::Controller* game  = Game();
+    int                 steps = 0;
+    while (game && !game->endGame && steps < int(limit * 60)) {
+      Right();
+      for (int i = 0; i < int(every * 60) && !game->endGame; ++i, ++steps) Frames(1);
+    }
+    return steps / 60.0;
+  }
+
   static Racing::RacingTrain* Varrow() { return Game()->player.Get(); }
   static Racing::RacingTrain* Rival() { return Game()->enemy.Get(); }
   static float X(Racing::RacingTrain* train) { return train->transform().position().x; }

@@ -107,12 +107,7 @@ TEST_F(RacingRace, ATieGoesToVarrowAndAnswersAfterTheEndAreIgnored) {
 TEST_F(RacingRace, AChildAnsweringRightEveryThreeSecondsWinsInAboutAMinute) {
   Racing::Controller* game  = Play();
   const int           money = ManagerMoney::Money;
-  double              raced = 0;
-  while (!game->endGame && raced < 120) {
-    Right();
-    Advance(3);
-    raced += 3;
-  }
+  const double        raced = AnswerRightEvery(3);
   EXPECT_TRUE(Logged("WIN!"));
   EXPECT_GE(raced, 45);
   EXPECT_LE(raced, 70);
