@@ -37,7 +37,7 @@ constexpr float kCardsGap   = 262;   // between the cards' middles
 constexpr float kRowY       = 120;   // the row's middle above the bottom edge
 constexpr Vec2  kStripSize{560, 120};
 constexpr float kStripFromTop = 70;   // the strip's middle below the top edge
-constexpr float kStripStart   = -240; // the start mark and the finish on the strip, from its middle
+constexpr float kStripStart   = -192; // the start mark and the finish on the strip, from its middle
 constexpr float kStripFinish  = 220;
 constexpr float kRivalLane    = 8;    // the lanes' rails above the strip's middle
 constexpr float kVarrowLane   = -40;

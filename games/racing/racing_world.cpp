@@ -1,5 +1,6 @@
 // The world of "Racing": the camera riding with Varrow, four layers of scenery that scroll by at
-// their own pace, the two tracks, Varrow and the rival, the finish line with its flag.
+// their own pace, the two tracks, Varrow and the rival with their wheels turning, the finish line
+// with its flag.
 #include <algorithm>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "games/racing/parallax_layer.h"
 #include "games/racing/racing_scene.h"
 #include "games/racing/racing_train.h"
+#include "games/racing/rolling_wheels.h"
 #include "games/racing/scene_parts.h"
 
 namespace Racing {
@@ -65,6 +67,13 @@ constexpr float kTrainScale   = 0.5f;
 constexpr float kVarrowNose   = 1.28f;       // world units from Varrow's middle to its nose
 constexpr Vec2  kChimneyTop{-0.85f, 1.5f};   // from Varrow's nose
 constexpr float kBobHeight    = 0.03f;       // the rival's chuffing bob
+constexpr float kVarrowWheel  = 0.22f;       // radius of his big wheels, world units
+constexpr float kVarrowSmall  = 0.15f;       // of the pony and tender wheels
+constexpr const char* kVarrowBig[]    = {"wheel_1", "wheel_2", "wheel_3"};
+constexpr const char* kVarrowLittle[] = {"pony_wheel", "tender_wheel_1", "tender_wheel_2"};
+// The rival's wheels in its picture's pixels from its nose: hub x, hub y, radius.
+constexpr engine::Vec3 kRivalWheels[] = {{-404, 52, 48}, {-286, 44, 40}, {-184, 44, 40}, {-76, 34, 30}};
+constexpr float        kRivalWheelArt = 48;  // the radius rival_wheel is drawn at
 
 // The finish line's band from just above the far track to below the near one.
 constexpr float kFinishTop  = 1.0f;
@@ -116,6 +125,10 @@ RacingTrain* Varrow(Controller& game, Vec2 canvas) {
   figure->pixelsPerUnit = 100 / kTrainScale;
   figure->sortingOrder  = kVarrowOrder;
   if (figure->Load("Trains/Varrow/Varrow")) figure->state()->SetAnimation(0, "idle", true);
+  auto* wheels   = train->AddComponent<RollingWheels>();
+  wheels->figure = figure;
+  for (const char* bone : kVarrowBig) wheels->bones.push_back({bone, kVarrowWheel});
+  for (const char* bone : kVarrowLittle) wheels->bones.push_back({bone, kVarrowSmall});
 
   GameObject* steam = GameObject::Create("BoostSteam", train);
   steam->transform().SetLocalPosition({kChimneyTop.x, kChimneyTop.y, 0});
@@ -152,6 +165,14 @@ RacingTrain* Rival() {
   auto*       racer = train->AddComponent<RacingTrain>();
   GameObject* body  = SpriteAt("Figure", train, Art("rival", {1, 0}, 100 / kTrainScale), {}, kRivalOrder);
   Swing(*body, engine::AnimatedProperty::PositionY, 0, kBobHeight, 0.5f);
+  auto*                           wheels = train->AddComponent<RollingWheels>();
+  std::shared_ptr<engine::Sprite> art    = Art("rival_wheel", {0.5f, 0.5f}, 100 / kTrainScale);
+  const float                     toWorld = kTrainScale / 100;
+  for (const Vec3 w : kRivalWheels) {
+    GameObject* wheel = SpriteAt("Wheel", body, art, {w.x * toWorld, w.y * toWorld, 0}, kRivalOrder + 1);
+    wheel->transform().SetLocalScale({w.z / kRivalWheelArt, w.z / kRivalWheelArt, 1});
+    wheels->wheels.push_back({wheel, w.z * toWorld});
+  }
   return racer;
 }
 

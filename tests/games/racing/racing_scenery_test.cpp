@@ -1,10 +1,11 @@
-// The scenery's tiles and the progress strip's markers, by their arithmetic: a layer's row of
-// tiles covers the camera's view wherever the camera is and however much of its movement the
-// layer follows; a marker stays between the strip's ends.
+// The scenery's tiles, the progress strip's markers and the turning wheels, by their arithmetic:
+// a layer's row of tiles covers the camera's view wherever the camera is and however much of its
+// movement the layer follows; a marker stays between the strip's ends; a wheel turns as it rolls.
 #include <gtest/gtest.h>
 
 #include "games/racing/parallax_layer.h"
 #include "games/racing/race_progress.h"
+#include "games/racing/rolling_wheels.h"
 
 namespace {
 
@@ -50,6 +51,17 @@ TEST(RacingScenery, AMarkerKeepsToTheStrip) {
   EXPECT_FLOAT_EQ(strip.MarkerX(30), 220) << "past the finish";
   strip.finishX = strip.startX;  // no race to measure
   EXPECT_FLOAT_EQ(strip.MarkerX(0), -240);
+}
+
+TEST(RacingScenery, AWheelTurnsClockwiseAsItRollsRight) {
+  constexpr float kPi = 3.14159265f;
+  struct Case {
+    float distance, radius, degrees;
+  };
+  for (const Case c : {Case{0, 0.2f, 0}, Case{kPi * 0.1f, 0.2f, -90}, Case{kPi * 0.2f, 0.2f, -180},
+                       Case{kPi * 0.5f, 0.2f, -90}, Case{1, 0, 0}})
+    EXPECT_NEAR(Racing::RollingWheels::Turned(c.distance, c.radius), c.degrees, 0.01f)
+        << c.distance << " units on a wheel of radius " << c.radius;
 }
 
 }  // namespace
