@@ -1,7 +1,8 @@
 // The race as a child meets it, through the real binary: a fresh start on a German device, the
 // splash, the lobby, the menu's Racing button, a race won by answering from the log (one wrong
 // answer first, which does not start the race), the finish screen and Varrow's card on the menu;
-// the second win earns his second card. A race answered once and then left alone is lost: the
+// the second win earns his second card, the third none but a replay. The back key and the
+// return button leave a race for the menu. A race answered once and then left alone is lost: the
 // lose screen, the trumpet and the voice, then the race starts over. The record the runs leave
 // is read back with --print-record; no warning may be logged from the game's start to the end
 // of each run.
@@ -33,6 +34,19 @@ constexpr const char* kCardDue =
     "expect-log \"Menu post start\" 1\n"
     "expect-scene Menu\n"
     "wait 2\n"
+    "quit\n";
+
+// The third win earns no card: the finish screen stays and its replay starts the race again.
+constexpr const char* kNoCardDue =
+    "expect-log \"level_complete Racing\" 3\n"
+    "wait 3\n"
+    "expect-scene Racing\n"
+    "tap-name ReplayButton\n"
+    "expect-log \"__ Restart2 stub! __\" 1\n"
+    "expect-log \"Racing: face\" 3\n"
+    "expect-log \"level_start Racing\" 3\n"
+    "wait 1\n"
+    "expect-name Answer0\n"
     "quit\n";
 
 class RacingHeadless : public ::testing::Test {
@@ -126,6 +140,45 @@ TEST_F(RacingHeadless, TwoWonRacesFromTheMenuEarnVarrowsTwoRacingCards) {
   EXPECT_EQ(record.value("Money", 0), 32);
   EXPECT_EQ(record["Items"], nlohmann::json::array({22, 23})) << "and the second";
   EXPECT_EQ(Entry(record, "Racing").value("counter", 0), 2);
+
+  RunResult third = Run(Played() + kNoCardDue, "win3");
+  ASSERT_EQ(third.code, 0) << Diagnosis(third);
+  for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 3: " << w;
+  record = Record();
+  EXPECT_EQ(record.value("Money", 0), 33);
+  EXPECT_EQ(record["Items"], nlohmann::json::array({22, 23})) << "no third card";
+  EXPECT_EQ(Entry(record, "Racing").value("counter", 0), 3);
+}
+
+TEST_F(RacingHeadless, TheBackKeyAndTheReturnButtonLeadBackToTheMenuMidRace) {
+  const std::string script =
+      "expect-log \"Splash: to the lobby\" 12\n"
+      "wait 0.8\n"
+      "tap-name PlayButton\n"
+      "expect-log \"Menu post start\" 2\n"
+      "wait 1\n"
+      "tap-name Racing\n"
+      "expect-log \"Racing: face 7, right answer 0\" 12\n"
+      "wait 1\n"
+      "tap-name Answer0\n"
+      "expect-log \"Correct answer\" 1\n"
+      "wait 2\n"
+      "key back\n"
+      "expect-log \"Menu post start\" 3\n"
+      "wait 1\n"
+      "expect-scene Menu\n"
+      "tap-name Racing\n"
+      "expect-log \"level_start Racing\" 3\n"
+      "wait 1\n"
+      "tap-name ReturnButton\n"
+      "expect-log \"Menu post start\" 3\n"
+      "wait 1\n"
+      "expect-scene Menu\n"
+      "quit\n";
+  RunResult r = Run(script, "leave");
+  ASSERT_EQ(r.code, 0) << Diagnosis(r);
+  for (const std::string& w : GameWarnings()) ADD_FAILURE() << w;
+  EXPECT_EQ(Record().value("Money", 0), 30) << "leaving early earns no ticket";
 }
 
 TEST_F(RacingHeadless, ARaceAnsweredOnceAndLeftAloneIsLostAndStartsOver) {

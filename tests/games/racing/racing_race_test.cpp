@@ -1,7 +1,8 @@
 // The race in "Racing" through real frames and taps: the hand until the first right answer, a
 // wrong answer that starts nothing, boosts that add up, the tie that goes to Varrow, answers
-// after the end, the camera left at the finish, and the tuning: a child answering right every
-// three seconds wins in about a minute, one who stops answering loses and the race starts over.
+// after the end, the camera left at the finish, the tuning (a child answering right every three
+// seconds wins in about a minute, one who stops answering loses and the race starts over), and
+// the back key mid-race.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -149,6 +150,17 @@ TEST_F(RacingRace, AChildWhoStopsAnsweringLosesAndTheRaceStartsOver) {
   EXPECT_NE(again->hand.Get(), nullptr) << "the hand again for the new race";
   EXPECT_EQ(Count("Racing: face "), 3);
   EXPECT_TRUE(Warnings().empty()) << Warnings().front();
+}
+
+TEST_F(RacingRace, TheBackKeyMidRaceLeavesNoEngineSoundRunning) {
+  Play();
+  Right();
+  Advance(1);
+  ASSERT_TRUE(Has(EffectNames(), "racingEngine"));
+  engine::Input::InjectBack();
+  Advance(1.5);
+  EXPECT_NE(engine::GameObject::Find("MenuRoot"), nullptr) << "back at the menu";
+  EXPECT_FALSE(Has(EffectNames(), "racingEngine"));
 }
 
 }  // namespace
