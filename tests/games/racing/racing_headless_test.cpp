@@ -36,6 +36,21 @@ constexpr const char* kCardDue =
     "wait 2\n"
     "quit\n";
 
+// From a fresh start to the race's first right answer. The first question of seed 7 is face 7
+// on Answer0 (see racing_seed7.script).
+constexpr const char* kFirstRightAnswer =
+    "expect-log \"Splash: to the lobby\" 12\n"
+    "wait 0.8\n"
+    "tap-name PlayButton\n"
+    "expect-log \"Menu post start\" 2\n"
+    "wait 1\n"
+    "tap-name Racing\n"
+    "expect-log \"Racing: face 7, right answer 0\" 12\n"
+    "expect-log \"level_start Racing\" 1\n"
+    "wait 1\n"
+    "tap-name Answer0\n"
+    "expect-log \"Correct answer\" 1\n";
+
 // The third win earns no card: the finish screen stays and its replay starts the race again.
 constexpr const char* kNoCardDue =
     "expect-log \"level_complete Racing\" 3\n"
@@ -151,19 +166,9 @@ TEST_F(RacingHeadless, TwoWonRacesFromTheMenuEarnVarrowsTwoRacingCards) {
 }
 
 TEST_F(RacingHeadless, TheBackKeyAndTheReturnButtonLeadBackToTheMenuMidRace) {
-  const std::string script =
-      "expect-log \"Splash: to the lobby\" 12\n"
-      "wait 0.8\n"
-      "tap-name PlayButton\n"
-      "expect-log \"Menu post start\" 2\n"
-      "wait 1\n"
-      "tap-name Racing\n"
-      "expect-log \"Racing: face 7, right answer 0\" 12\n"
-      "wait 1\n"
-      "tap-name Answer0\n"
-      "expect-log \"Correct answer\" 1\n"
-      "wait 2\n"
-      "key back\n"
+  const std::string script = std::string(kFirstRightAnswer) +
+                             "wait 2\n"
+                             "key back\n"
       "expect-log \"Menu post start\" 3\n"
       "wait 1\n"
       "expect-scene Menu\n"
@@ -182,20 +187,8 @@ TEST_F(RacingHeadless, TheBackKeyAndTheReturnButtonLeadBackToTheMenuMidRace) {
 }
 
 TEST_F(RacingHeadless, ARaceAnsweredOnceAndLeftAloneIsLostAndStartsOver) {
-  // The first question of seed 7 is face 7 on Answer0 (see racing_seed7.script).
-  const std::string script =
-      "expect-log \"Splash: to the lobby\" 12\n"
-      "wait 0.8\n"
-      "tap-name PlayButton\n"
-      "expect-log \"Menu post start\" 2\n"
-      "wait 1\n"
-      "tap-name Racing\n"
-      "expect-log \"Racing: face 7, right answer 0\" 12\n"
-      "expect-log \"level_start Racing\" 1\n"
-      "wait 1\n"
-      "tap-name Answer0\n"
-      "expect-log \"Correct answer\" 1\n"
-      "expect-log \"LOSE!\" 100\n"
+  const std::string script = std::string(kFirstRightAnswer) +
+                             "expect-log \"LOSE!\" 100\n"
       "wait 0.5\n"
       "expect-name LoseScreen\n"
       "expect-log \"Narration: racingTryAgain\" 2\n"

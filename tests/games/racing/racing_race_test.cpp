@@ -152,6 +152,21 @@ TEST_F(RacingRace, AChildWhoStopsAnsweringLosesAndTheRaceStartsOver) {
   EXPECT_TRUE(Warnings().empty()) << Warnings().front();
 }
 
+// Fewer pairs than answer cards: the spare cards stay empty and the right one is a filled one.
+TEST_F(RacingRace, FewerPairsThanCardsLeaveTheSpareCardsEmpty) {
+  Racing::Controller* game = Play();
+  game->bodySprites.resize(2);
+  game->faceSprites.resize(2);
+  for (int question = 0; question < 20; ++question) {
+    game->NextGame();
+    ASSERT_GE(game->answerIndex, 0);
+    EXPECT_LT(game->answerIndex, 2);
+    EXPECT_TRUE(game->answerImages[std::size_t(game->answerIndex)]->sprite);
+    EXPECT_FALSE(game->answerImages[2]->sprite);
+    EXPECT_EQ(game->answerHolder->sprite, game->faceSprites[std::size_t(game->answerIndex)]);
+  }
+}
+
 TEST_F(RacingRace, TheBackKeyMidRaceLeavesNoEngineSoundRunning) {
   Play();
   Right();
