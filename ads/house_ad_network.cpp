@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "ads/house_ad_overlay.h"
-#include "ads/manager_ads.h"
 #include "engine/core/log.h"
-#include "promo/more_apps_button.h"
+#include "promo/more_apps_catalogue.h"
 #include "promo/parental_control.h"
 
 void HouseAdNetwork::Load(const std::string& placement) {
@@ -73,11 +72,10 @@ bool HouseAdNetwork::Show(const std::string& placement) {
 
 void HouseAdNetwork::Register() {
   engine::AdNetworks::Register("house", [] {
+    // The run's catalogue: the adverts come between games, when no menu is there.
     return std::make_shared<HouseAdNetwork>([] {
-      ManagerAds* ads = ManagerAds::instance.Get();
-      if (!ads) return std::vector<PanelApp>{};
-      MoreAppsButton* button = ads->moreApps.Get();
-      return button ? button->appsPanel : std::vector<PanelApp>{};
+      MoreAppsCatalogue* catalogue = MoreAppsCatalogue::Live();
+      return catalogue ? catalogue->appsPanel : std::vector<PanelApp>{};
     });
   });
 }

@@ -166,8 +166,10 @@ void ManagerAds::OpenMenu() {
   ManagerAds* m = instance.Get();
   if (!m) return;
   Log::Warning("SHOW CROSS PROMOTION");
-  if (MoreAppsButton* b = m->moreApps.Get()) b->ShowBanner();
-  m->BeginCrossPromotionTimer();
+  // Only a banner shown restarts the spacing: one still without its picture is tried again at
+  // the next opening.
+  MoreAppsButton* b = m->moreApps.Get();
+  if (b && b->ShowBanner()) m->BeginCrossPromotionTimer();
 }
 
 void ManagerAds::moreAppsButtonActive(bool b) {

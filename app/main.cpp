@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   SettingsKeys::Register();
   railbury::RegisterScenes();
   HouseAdNetwork::Register();  // the settings name it for the ad manager's network G
-  engine::AppInfo info{"railbury", "Railbury", RAILBURY_VERSION, railbury::kFirstScene, ""};
+  engine::AppInfo info{"railbury", "Railbury", RAILBURY_VERSION, railbury::kFirstScene, "", "Icon/railbury_256"};
   if (!engine::Application::Start(info, options)) {
     int code = engine::Application::exitCode();
     if (!options.headless && code == 0) {

@@ -24,7 +24,7 @@ void StartWithObjects(int count) {
   Options o;
   o.headless = true;
   o.dataDir = o.cacheDir = o.picturesDir = "/tmp/railbury-bench";
-  Application::Start(AppInfo{"railbury-bench", "bench", "0", "", ""}, o);
+  Application::Start(AppInfo{"railbury-bench", "bench", "0", "", RAILBURY_ASSETS_DIR}, o);
   for (int i = 0; i < count; ++i) GameObject::Create("Drifter")->AddComponent<Drifter>();
   Application::Step();  // starts them
 }

@@ -45,7 +45,7 @@ Paint::Drawable* StartCanvas() {
   o.width          = kWidth;
   o.height         = kHeight;
   o.dataDir = o.cacheDir = o.picturesDir = "/tmp/railbury-bench";
-  Application::Start(AppInfo{"railbury-bench", "bench", "0", "", ""}, o);
+  Application::Start(AppInfo{"railbury-bench", "bench", "0", "", RAILBURY_ASSETS_DIR}, o);
   GameObject* eye = GameObject::Create("Camera");
   eye->transform().SetLocalPosition({0, 0, -10});
   eye->AddComponent<Camera>()->orthographicSize = kHeight / 200.0f;

@@ -48,7 +48,7 @@ ParticleSystem* StartBurstScene(bool drawEveryFrame, bool turning) {
   o.drawEveryFrame = drawEveryFrame;
   o.seed           = 42;
   o.dataDir = o.cacheDir = o.picturesDir = "/tmp/railbury-bench";
-  Application::Start(AppInfo{"railbury-bench", "bench", "0", "", ""}, o);
+  Application::Start(AppInfo{"railbury-bench", "bench", "0", "", RAILBURY_ASSETS_DIR}, o);
 
   GameObject::Create("Camera")->AddComponent<Camera>()->orthographicSize = 3.75f;
   auto* ps               = GameObject::Create("SuccessBurst")->AddComponent<ParticleSystem>();

@@ -37,7 +37,7 @@ void StartScene(int count, Look look) {
   o.headless       = true;
   o.drawEveryFrame = true;
   o.dataDir = o.cacheDir = o.picturesDir = "/tmp/railbury-bench";
-  Application::Start(AppInfo{"railbury-bench", "bench", "0", "", ""}, o);
+  Application::Start(AppInfo{"railbury-bench", "bench", "0", "", RAILBURY_ASSETS_DIR}, o);
 
   auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
   cam->orthographicSize = 3.75f;  // one texture pixel a screen pixel: SDL's unscaled copy

@@ -44,7 +44,7 @@ std::vector<Text*> StartUi(int width, int height) {
   o.width          = width;
   o.height         = height;
   o.dataDir = o.cacheDir = o.picturesDir = "/tmp/railbury-bench";
-  Application::Start(AppInfo{"railbury-bench", "bench", "0", "", ""}, o);
+  Application::Start(AppInfo{"railbury-bench", "bench", "0", "", RAILBURY_ASSETS_DIR}, o);
   GameObject::Create("Camera")->AddComponent<Camera>();
 
   Canvas*       canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();

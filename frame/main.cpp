@@ -12,6 +12,8 @@
 #include "level/level.h"
 #include "player/manager_money.h"
 #include "player/manager_user.h"
+#include "promo/parental_control.h"
+#include "promo/privacy_statement.h"
 #include "sound/manager_sound.h"
 
 namespace {
@@ -71,6 +73,9 @@ void Main::StartDesplegableEvents() {
   Desplegable::ClickLenguage.Subscribe([self](Desplegable* menu) {
     if (Main* m = self.Get()) m->OnClickLenguage(menu);
   });
+  Desplegable::ClickPrivacy.Subscribe([self](Desplegable* menu) {
+    if (Main* m = self.Get()) m->OnClickPrivacy(menu);
+  });
 }
 
 void Main::OnStartLevel(Level* level) {
@@ -127,3 +132,9 @@ void Main::OnEndLevel(Level* level) {
 }
 
 void Main::OnClickLenguage(Desplegable*) { ManagerScenes::LoadSceneAdditiveMerge("Lenguage"); }
+
+// Against the grain: the frame opens the promotion side's gate, as every link out goes through
+// it; the statement is a panel scene merged into the current one, like the language panel.
+void Main::OnClickPrivacy(Desplegable*) {
+  ParentalControl::Open([] { ManagerScenes::LoadSceneAdditiveMerge(PrivacyStatement::SceneName); });
+}

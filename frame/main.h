@@ -59,6 +59,7 @@ class Main : public Singleton<Main> {
   void OnAnswerGoodLevel(Level* level);
   void OnAnswerWrongLevel(Level* level);
   void OnClickLenguage(Desplegable* menu);
+  void OnClickPrivacy(Desplegable* menu);  // the privacy statement, behind the parental gate
 
  protected:
   void OnAwakeCallback() override;

@@ -7,10 +7,11 @@ void SettingsKeys::Register() {
   Settings::RegisterBool(AnalyticsEnabled, false);
   Settings::RegisterBool(AdvertismentEnabled, false);
   for (const char* volume : {globalSound, backgroundMusic, narrations, effects}) Settings::RegisterNumber(volume, 1);
-  Settings::RegisterText(uriButton, "https://apps.quillory.example/moreapps/railbury/button.xml");
-  Settings::RegisterText(uriPopup, "https://apps.quillory.example/moreapps/railbury/popup.xml");
+  // No address, no request: a build names its catalogues and privacy page when it has them.
+  Settings::RegisterText(uriButton, "");
+  Settings::RegisterText(uriPopup, "");
   Settings::RegisterText(ownBundleId, "com.quillory.railbury");
-  Settings::RegisterText(privacyPolicyUrl, "https://www.quillory.example/privacy-policy");
+  Settings::RegisterText(privacyPolicyUrl, "");
   Settings::RegisterNumber(interstitialTime, 180);
   Settings::RegisterNumber(crossPromotionTime, 300);
   Settings::RegisterText(AD_UNIT_ID, "railbury-interstitial");

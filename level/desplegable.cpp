@@ -144,6 +144,7 @@ void Desplegable::CallbackSound() {
 }
 
 void Desplegable::CallbackLenguage() { ClickLenguage.Raise(this); }
+void Desplegable::CallbackPrivacy() { ClickPrivacy.Raise(this); }
 
 void Desplegable::CallbackReturn() {
   // Leave the game as it is (its sound, its layout) unless the menu really is coming.

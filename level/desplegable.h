@@ -61,6 +61,7 @@ class Desplegable : public Singleton<Desplegable> {
   engine::Handle<engine::Text>    lenguageText;  // current language; carries an AutotranslatedText
 
   static inline DesplegableEvent ClickLenguage;  // the language button was pressed
+  static inline DesplegableEvent ClickPrivacy;   // the privacy button was pressed
 
   // Shows or hides the whole menu (splash, lobby, menu, album, the painting's photo).
   void Show();
@@ -72,6 +73,8 @@ class Desplegable : public Singleton<Desplegable> {
   void CallbackSound();
   // Raises ClickLenguage (the language panel opens on top).
   void CallbackLenguage();
+  // Raises ClickPrivacy (the privacy statement opens behind the parental gate).
+  void CallbackPrivacy();
   // The return button and every game's back key: menu layout, all sound stopped, to "Menu".
   void CallbackReturn();
 

@@ -86,7 +86,8 @@ void BuildDesplegableContent(Desplegable& menu) {
   GameObject& root = menu.gameObject();
   root.AddComponent<engine::Canvas>()->sortingOrder = kDesplegableSortingOrder;
 
-  // The slots: invisible cells of a one-row grid, in the order options, return, sound, language.
+  // The slots: invisible cells of a one-row grid, in the order options, return, sound, language,
+  // privacy.
   // Only active slots take a cell, so the return button sits where the options button does.
   RectTransform* slots = RectTransform::Create("Slots", &root);
   slots->PlaceAt({0, 1}, kCorner, kCell);
@@ -105,6 +106,7 @@ void BuildDesplegableContent(Desplegable& menu) {
   GameObject& returnPos   = slot("ReturnPos");
   GameObject& soundPos    = slot("SoundPos");
   GameObject& languagePos = slot("LanguagePos");
+  GameObject& privacyPos  = slot("PrivacyPos");
 
   RectTransform* group = RectTransform::Create("Group", &root);
   group->StretchToParent();
@@ -124,6 +126,7 @@ void BuildDesplegableContent(Desplegable& menu) {
   GameObject* g = &group->gameObject();
   engine::Image* sound    = MenuButton(g, "SoundButton", "button_sound_on", menu, &Desplegable::CallbackSound);
   engine::Image* language = MenuButton(g, "LanguageButton", "button_language", menu, &Desplegable::CallbackLenguage);
+  engine::Image* privacy  = MenuButton(g, "PrivacyButton", "button_privacy", menu, &Desplegable::CallbackPrivacy);
   engine::Image* back     = MenuButton(g, "ReturnButton", "button_back", menu, &Desplegable::CallbackReturn);
   engine::Image* options  = MenuButton(g, "OptionsButton", "button_options", menu, &Desplegable::Callback);
 
@@ -137,12 +140,12 @@ void BuildDesplegableContent(Desplegable& menu) {
   menu.gridLayoutResize  = resize;
   menu.optionsPos        = &optionsPos;
   menu.returnPos         = &returnPos;
-  menu.expandedPos       = {&soundPos, &languagePos};
+  menu.expandedPos       = {&soundPos, &languagePos, &privacyPos};
   menu.groupDisplay      = g;
   menu.backgroundDisplay = &strip->gameObject();
   menu.optionsDisplay    = &options->gameObject();
   menu.returnDisplay     = &back->gameObject();
-  menu.expandedDisplay   = {&sound->gameObject(), &language->gameObject()};
+  menu.expandedDisplay   = {&sound->gameObject(), &language->gameObject(), &privacy->gameObject()};
   menu.soundImage        = sound;
   menu.lenguageText      = LanguageLabel(&language->gameObject());
 }

@@ -23,6 +23,7 @@
 #include "player/wallet.h"
 #include "promo/more_apps_button.h"
 #include "promo/parental_control.h"
+#include "promo/privacy_statement.h"
 #include "sound/manager_sound.h"
 
 namespace Menu {
@@ -58,10 +59,14 @@ void Controller::Update() {
 
 bool Controller::CloseTopOverlay() {
   auto shown = [](const engine::Handle<engine::GameObject>& o) { return o && o->activeInHierarchy(); };
-  // In the order the canvases stack: the gate, the language panel, the menu's overlay (the award
+  // In the order the canvases stack: the gate, the privacy statement, the language panel, the menu's overlay (the award
   // over the album), then the more-apps canvas (the banner over the panel).
   if (ParentalControl* gate = ParentalControl::instance()) {
     gate->CallbackClose();
+    return true;
+  }
+  if (PrivacyStatement* statement = PrivacyStatement::instance()) {
+    statement->CallbackClose();
     return true;
   }
   if (Lenguage* panel = Lenguage::instance.Get()) {

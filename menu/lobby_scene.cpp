@@ -22,10 +22,22 @@ namespace {
 
 using engine::AnimatedProperty;
 using engine::GameObject;
+using engine::RectTransform;
 using engine::Vec2;
 using namespace MenuWidgets;
 
-constexpr float kRail = 0.165f;  // the track's height in the lobby picture, from its bottom
+constexpr float kRail     = 0.165f;  // the track's height in the lobby picture, from its bottom
+constexpr float kPlatform = 0.207f;  // the foot of the station's picture, the same way
+// The three hosts, left to right: their centres from the screen's middle and their scales, on
+// the reference screen.
+struct HostPlace {
+  const char* name;
+  float       x, scale;
+  const char* sound;
+};
+constexpr HostPlace kHosts[] = {{"Varrow", -420, 0.56f, "scorePointsSound"},
+                                {"Pimsy", -40, 0.5f, "goodAnswer"},
+                                {"Gandle", 360, 0.54f, "coins"}};
 
 // A looping state that plays by itself: a gentle breath of the object at path.
 void Breathe(GameObject* object, const std::string& path, float period, float amount, float lift) {
@@ -61,12 +73,22 @@ void BuildLobby(engine::Scene&) {
   lobby->LocutionClip    = engine::Resources::LoadClip("Narrations/br/welcomeLobby");
 
   GameObject* backdrop = &Backdrop(root, "Town/lobby")->gameObject();
-  // The backdrop grows with a tall screen; so do the hosts on its track.
-  Vec2  size  = canvas->size();
-  float grow  = std::max(size.x / 1334.0f, size.y / 750.0f);
-  Host(backdrop, "Varrow", -420 * grow, 0.56f * grow, "scorePointsSound");
-  Host(backdrop, "Pimsy", -40 * grow, 0.5f * grow, "goodAnswer");
-  Host(backdrop, "Gandle", 360 * grow, 0.54f * grow, "coins");
+  // The backdrop covers the screen, so its sides or its top and bottom may be cut off. What must
+  // be seen is placed from the visible area: the sun in its top-left corner, the station at its
+  // right edge, and the hosts spread over its width, no larger than that width allows.
+  const Vec2  seen  = canvas->size();
+  const float grow  = std::max(seen.x / 1334.0f, seen.y / 750.0f);  // the backdrop's scale
+  const float wide  = seen.x / 1334.0f;
+  const float hosts = std::min(grow, wide);
+
+  RectTransform* sun = Centred("Sun", backdrop, {-seen.x / 2 + 115 * grow, seen.y / 2 - 110 * grow}, Vec2{200, 200} * grow);
+  Picture(sun, "Town/lobby_sun");
+  RectTransform* station = Centred("Station", backdrop, {seen.x / 2 + 11 * grow, 0}, Vec2{370, 345} * grow);
+  station->anchorMin = station->anchorMax = {0.5f, kPlatform};
+  station->pivot                          = {1, 0};
+  Picture(station, "Town/lobby_station");
+
+  for (const HostPlace& h : kHosts) Host(backdrop, h.name, h.x * wide, h.scale * hosts, h.sound);
 
   GameObject* logo = &Place("Title", root, {0.5f, 1}, {0, -24}, {780, 260})->gameObject();
   Picture(Stretched("Logo", logo), "Town/logo");

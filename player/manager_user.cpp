@@ -7,6 +7,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
 #include "frame/main.h"
+#include "player/record_repair.h"
 #include "player/save_file.h"
 #include "player/user_document.h"
 
@@ -80,11 +81,14 @@ User& ManagerUser::DataLoad() {
   else
     PrepareFolder(file);
 
-  if (std::optional<User> existing = file.empty() ? std::nullopt : ReadExisting(file)) {
+  std::optional<User> existing = file.empty() ? std::nullopt : ReadExisting(file);
+  returning                    = existing.has_value();
+  if (existing) {
     UserInfo = std::move(*existing);
-    // Restored from the backup: the save file is written again at once.
+    // A mended record, or one restored from the backup, is written again at once.
     std::error_code ec;
-    if (!fs::exists(file, ec)) Write();
+    const bool      repaired = RecordRepair::Repair(UserInfo, LanguageForSystem(engine::Device::systemLanguage())) > 0;
+    if (repaired || !fs::exists(file, ec)) Write();
   } else {
     UserInfo.Scores.clear();
     UserInfo.Items.clear();
@@ -216,5 +220,6 @@ std::uint64_t ManagerUser::SaveCount() { return gSaves; }
 void ManagerUser::Forget() {
   UserInfo = User{};
   READY    = false;
+  returning = false;
   OnDataLoad.Clear();
 }

@@ -1,12 +1,11 @@
-// The main menu's promotion of the maker's other apps. When it starts it downloads two XML
-// catalogues: the button catalogue, whose pictures rotate on the more-apps button, and the
-// panel catalogue, whose entries fill a scrolling panel of app icons with titles and give the
-// pictures of a full-screen banner. Pictures are cached in the application's cache folder and
-// read from there on later runs. The ad manager decides when the button and the banner show.
+// The main menu's promotion of the maker's other apps: the more-apps button with its rotating
+// pictures, the scrolling panel of app icons with titles, and the full-screen banner. What they
+// show comes from the run's catalogues (MoreAppsCatalogue), downloaded once and kept, so a menu
+// opened again has them at once. The ad manager decides when the button and the banner show;
+// the button shows only when the panel has an app to offer, and with no catalogue address there
+// is neither a request nor a button.
 //
 // Every store link (panel entries and banner) opens behind the parental gate.
-// Failed downloads are retried without limit: the button catalogue every 4 s (the whole start
-// again), the panel catalogue every 1 s, each button picture every 5 s.
 #pragma once
 #include <memory>
 #include <optional>
@@ -27,6 +26,7 @@ class Sprite;
 }  // namespace engine
 
 class CrossPromotionGridLayoutResize;
+class MoreAppsCatalogue;
 
 class MoreAppsButton : public engine::Component {
   ENGINE_COMPONENT(MoreAppsButton)
@@ -48,38 +48,42 @@ class MoreAppsButton : public engine::Component {
   engine::Handle<CrossPromotionGridLayoutResize> grid;       // the panel's grid
 
   std::optional<PanelApp> bannerApp;            // the entry the banner shows next
+  // What the run's catalogue holds, as this menu last took it.
   std::vector<ButtonApp>  appsButton;           // button pictures, in the order they loaded
   std::vector<PanelApp>   appsPanel;            // panel entries, in catalogue order
   std::vector<int>        bannerActiveIndexes;  // positions in appsPanel of the entries with a banner
-  std::string             folder;               // the application's cache folder
 
   MoreAppsButton();
 
-  void ShowButton(bool b);  // shows or hides the more-apps button (the ad manager)
-  void ShowBanner();        // shows the banner of bannerApp and picks the next one
+  // Shows (when the panel has an app to offer) or hides the more-apps button (the ad manager).
+  void ShowButton(bool b);
+  // Shows the banner of bannerApp and picks the next one; false when there is none to show.
+  bool ShowBanner();
   void OpenPanel();
   void ClosePanel();
   void CloseBanner();       // the banner's close key
 
-  // Saves downloaded bytes as the cache file id (failures are warnings; the picture still shows).
-  void SaveImage(const std::string& id, const std::string& bytes);
+  MoreAppsCatalogue* catalogue() const;  // the run's catalogue for this button's addresses, or null
 
  protected:
   void Start() override;
   void Update() override;  // the P key shows the banner, for trying it out
+  void OnDestroy() override;
 
  private:
-  engine::Routine Begin();
-  engine::Routine LoadImage(std::string id, std::string imagesrc);
   engine::Routine ShowImages();
-  engine::Routine PanelLoader();
-  // One panel picture (icon or banner) into *out: from the cache file id + suffix, else
-  // downloaded and cached. Left null when it cannot be had.
-  engine::Routine PanelPicture(const std::string& id, const std::string& suffix, const std::string& src,
-                               bool logDownload, std::shared_ptr<engine::Sprite>* out);
+  void            Connect();  // finds the run's catalogue and follows its changes
+  void            Sync();     // takes what the catalogue holds: pictures, entries, banners
   void            PickNextBanner();
+  void            UpdateButton();
 
-  bool                 firstRun_    = true;
-  std::optional<bool>  buttonShown_;  // what the ad manager last asked for
-  engine::NotCopied<engine::Subscription> bannerClick_;  // the press handler ShowBanner added
+  bool                                     connected_ = false;
+  int                                      inflatedGeneration_ = 0;
+  std::vector<engine::Handle<engine::GameObject>> inflated_;  // the panel's entries, made from the template
+  std::size_t                              taken_ = 0;        // catalogue entries inflated so far
+  bool                                     buttonShown_ = false;  // what the ad manager last asked for
+  bool                                     bannerShown_ = false;  // ShowBanner showed it
+  engine::Handle<MoreAppsCatalogue>        catalogue_;
+  engine::NotCopied<engine::Subscription>  changed_;      // following the catalogue
+  engine::NotCopied<engine::Subscription>  bannerClick_;  // the press handler ShowBanner added
 };

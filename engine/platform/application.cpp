@@ -14,9 +14,11 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/analytics.h"
+#include "engine/platform/asset_folder.h"
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/http_client.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/script_player.h"
@@ -61,6 +63,13 @@ double FrameDelta() {
   return std::clamp(dt, 0.0, 0.1);
 }
 
+constexpr const char* kFullscreenPreference = "fullscreen";
+
+void ToggleFullscreen() {
+  Renderer::SetFullscreen(!Renderer::fullscreen());
+  Preferences::SetBool(kFullscreenPreference, Renderer::fullscreen());
+}
+
 void PumpWindowEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -68,6 +77,8 @@ void PumpWindowEvents() {
       Application::Quit(0);
     } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       Renderer::OnWindowResized(e.window.data1, e.window.data2);
+    } else if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
+      ToggleFullscreen();
     } else {
       Input::HandleSdlEvent(e);
     }
@@ -102,13 +113,34 @@ bool Application::Start(const AppInfo& info, const Options& options) {
   Time::Reset();
   Log::SetTimes(options.logTimes);
 
+  std::string assets = info.assetsDir;
+  if (assets.empty()) {
+    AssetFolderSearch search = FindAssetFolder(executableDir(), info.id);
+    if (search.found.empty()) {
+      std::string looked;
+      for (const std::string& folder : search.looked) looked += (looked.empty() ? "" : " and ") + folder;
+      Log::Warning("No assets found: looked in " + looked);
+      gApp.exitCode = 1;
+      return false;
+    }
+    assets = search.found;
+  }
   Folders::Init(info.id, options.dataDir, options.cacheDir, options.picturesDir);
   Device::Init(info.id, options.lang, options.headless);
   Screen::Set(options.width, options.height);
-  if (!Renderer::Init(options.headless, options.width, options.height, info.title)) return false;
+  if (!Renderer::Init(options.headless, options.width, options.height, info.title, !options.sizeGiven)) return false;
+  if (!options.headless) {
+    if (!info.icon.empty()) {
+      std::string icon = (std::filesystem::path(assets) / (info.icon + ".png")).string();
+      Renderer::SetWindowIcon(icon);
+    }
+    // --fullscreen is remembered; F11 switches and remembers too.
+    if (options.fullscreen) Preferences::SetBool(kFullscreenPreference, true);
+    if (Preferences::GetBool(kFullscreenPreference, false)) Renderer::SetFullscreen(true);
+  }
   Renderer::SetDrawEveryFrame(options.drawEveryFrame);
   if (!Audio::Init(options.headless)) Log::Warning("Audio is off: no device could be opened");
-  Resources::SetRoot(info.assetsDir.empty() ? executableDir() + "/assets" : info.assetsDir);
+  Resources::SetRoot(assets);
   LoadSettings(options.settingsFile);
   Analytics::Reset();
 

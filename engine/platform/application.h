@@ -21,7 +21,8 @@ struct AppInfo {
   std::string title;       // window title
   std::string version;
   std::string firstScene;  // loaded on the first frame
-  std::string assetsDir;   // cooked assets; empty: "assets" beside the executable
+  std::string assetsDir;   // cooked assets; empty: found beside the executable (FindAssetFolder)
+  std::string icon = {};   // the window's icon, a PNG asset name ("Icon/railbury_256"); empty: none
 };
 
 class Application {

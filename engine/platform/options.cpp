@@ -48,6 +48,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const std::vector<
     else if (arg == "--version") o.version = true;
     else if (arg == "--draw-every-frame") o.drawEveryFrame = true;
     else if (arg == "--log-times") o.logTimes = true;
+    else if (arg == "--fullscreen") o.fullscreen = true;
     else if (arg == "--data-dir") { if (!path(o.dataDir)) return r; }
     else if (arg == "--cache-dir") { if (!path(o.cacheDir)) return r; }
     else if (arg == "--pictures-dir") { if (!path(o.picturesDir)) return r; }
@@ -72,6 +73,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const std::vector<
         r.error = "--size needs WIDTHxHEIGHT between 64 and 16384, not '" + v + "'";
         return r;
       }
+      o.sizeGiven = true;
     } else if (arg == "--max-seconds") {
       if (!value(v)) return r;
       if (!ParseNumber(v, o.maxSeconds) || o.maxSeconds < 0) {
@@ -114,7 +116,9 @@ std::string OptionsHelp(const std::string& program, const std::vector<ExtraFlag>
     << "  --script FILE           play a script of taps, waits and checks (see README)\n"
     << "  --screenshot-dir DIR    where script screenshots go (default: current folder)\n"
     << "  --max-seconds S         quit after S game seconds\n"
-    << "  --size WxH              screen size in pixels (default 1334x750)\n"
+    << "  --size WxH              screen size in pixels (default 1334x750 headless; a window\n"
+    << "                          otherwise fits the display)\n"
+    << "  --fullscreen            start fullscreen (F11 switches in and out; remembered)\n"
     << "  --lang CODE             pretend the system language is CODE (ISO 639-1, e.g. uk)\n"
     << "  --seed N                seed the random numbers for a repeatable run\n"
     << "  --data-dir DIR          folder of the saved player record (default: XDG data folder)\n"

@@ -13,6 +13,8 @@ struct Options {
   std::string                  lang;                            // empty: the desktop's locale
   std::optional<std::uint64_t> seed;
   int                          width = 1334, height = 750;
+  bool                         sizeGiven  = false;  // --size was given: a window keeps exactly that size
+  bool                         fullscreen = false;  // --fullscreen: start fullscreen (and remember it)
   std::string                  script, screenshotDir, logFile, recordFile;
   std::string                  settingsFile;  // empty: settings.json of the cooked assets
   double                       maxSeconds     = -1;  // game seconds; negative: no limit

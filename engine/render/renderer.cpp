@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <set>
@@ -9,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/window_fit.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_layer.h"
 #include "engine/render/render_context.h"
@@ -33,6 +35,7 @@ struct RendererState {
   bool                    videoStarted   = false;
   bool                    drawEveryFrame = false;
   bool                    frameRequested = false;
+  bool                    fullscreen     = false;
   std::vector<Screenshot> screenshots;
   std::vector<Capture>    captures;
   std::vector<DrawLayer*> layers;  // in the order added
@@ -77,18 +80,26 @@ bool CreateHeadlessTarget(int width, int height) {
   return true;
 }
 
-bool CreateWindowTarget(int width, int height, const std::string& title) {
+bool CreateWindowTarget(int width, int height, const std::string& title, bool fitDisplay) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Warning(std::string("Video could not start: ") + SDL_GetError());
     return false;
   }
   g.videoStarted = true;
+  SDL_Rect usable{};
+  if (fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    WindowSize fit = FitWindow(usable.w, usable.h);
+    width          = fit.width;
+    height         = fit.height;
+  }
   g.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE);
   if (!g.window) {
     Log::Warning(std::string("Window not created: ") + SDL_GetError());
     return false;
   }
+  SDL_SetWindowMinimumSize(g.window, kMinimumWindow.width, kMinimumWindow.height);
+  Log::Info("Window: " + std::to_string(width) + "x" + std::to_string(height));
   SDL_Renderer* r = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!r) {
     Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
@@ -197,11 +208,11 @@ void FailPending(const std::string& why) {
 
 }  // namespace
 
-bool Renderer::Init(bool headless, int width, int height, const std::string& title) {
+bool Renderer::Init(bool headless, int width, int height, const std::string& title, bool fitDisplay) {
   if (g.renderer || g.videoStarted) Shutdown();
   g          = RendererState{};
   g.headless = headless;
-  bool ok    = headless ? CreateHeadlessTarget(width, height) : CreateWindowTarget(width, height, title);
+  bool ok = headless ? CreateHeadlessTarget(width, height) : CreateWindowTarget(width, height, title, fitDisplay);
   if (!ok) {
     Shutdown();
     return false;
@@ -223,6 +234,29 @@ void Renderer::Shutdown() {
 }
 
 bool Renderer::headless() { return g.headless; }
+
+bool Renderer::SetWindowIcon(const std::string& pngPath) {
+  if (!g.window) return true;
+  SDL_Surface* icon = IMG_Load(pngPath.c_str());
+  if (!icon) {
+    Log::Warning("Window icon not read: " + pngPath + " (" + IMG_GetError() + ")");
+    return false;
+  }
+  SDL_SetWindowIcon(g.window, icon);
+  SDL_FreeSurface(icon);
+  return true;
+}
+
+void Renderer::SetFullscreen(bool on) {
+  if (g.window && SDL_SetWindowFullscreen(g.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("Fullscreen not switched: ") + SDL_GetError());
+    return;
+  }
+  g.fullscreen = on;
+  Log::Info(on ? "Fullscreen" : "Windowed");
+}
+
+bool Renderer::fullscreen() { return g.fullscreen; }
 
 bool Renderer::FrameWanted() {
   if (!g.headless) return true;

@@ -14,7 +14,8 @@ class Renderer {
  public:
   // Headless: an ARGB8888 surface of that size and no display. Window: resizable, accelerated
   // with vsync when it can be, software otherwise. False (and a warning) when nothing opens.
-  static bool Init(bool headless, int width, int height, const std::string& title);
+  // fitDisplay: a window takes its first size from the display (FitWindow) instead.
+  static bool Init(bool headless, int width, int height, const std::string& title, bool fitDisplay = false);
   static void Shutdown();  // pending screenshots fail, pending captures are dropped
   static bool headless();
 
@@ -36,6 +37,13 @@ class Renderer {
 
   // The window's new size (Screen follows it); headless, the in-memory screen is made again.
   static void OnWindowResized(int width, int height);
+
+  // The window's icon from a PNG file; false (and a warning) when it cannot be read. Headless:
+  // nothing to do, true.
+  static bool SetWindowIcon(const std::string& pngPath);
+  // Fullscreen on the desktop's own resolution, or back to the window. Headless: remembered only.
+  static void SetFullscreen(bool on);
+  static bool fullscreen();
 };
 
 }  // namespace engine

@@ -152,9 +152,9 @@ void Canvas::Raycast(Vec2 screen, std::vector<RaycastHit>& hits) {
     if (!g->raycastTarget || !item.blocksRaycasts) continue;
     if (item.clipped && !item.clip.Contains(screen)) continue;
     RectTransform& rt = g->rectTransform();
-    if (!rt.ContainsScreenPoint(screen)) continue;  // also false for one scaled to nothing
+    if (!rt.ContainsScreenPoint(screen, g->hitSize)) continue;  // also false for one scaled to nothing
     Vec2 local = rt.transform().WorldToLocal().Apply(screen);
-    if (!g->HitTest(local)) continue;
+    if (!g->InHitArea(local) && !g->HitTest(local)) continue;
     RaycastHit hit;
     hit.object  = &g->gameObject();
     hit.sortKey = float(i);

@@ -13,6 +13,11 @@ Canvas* Graphic::canvas() const { return rectTransform().canvas(); }
 
 bool Graphic::HitTest(Vec2) const { return true; }
 
+bool Graphic::InHitArea(Vec2 local) const {
+  if (hitSize.x <= 0 && hitSize.y <= 0) return false;
+  return rectTransform().rectAtLeast(hitSize).Contains(local);
+}
+
 Color Graphic::drawColor(float alpha) const {
   Color c = color * transitionTint_;
   c.a *= alpha;

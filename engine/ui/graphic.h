@@ -14,6 +14,9 @@ class Graphic : public Component {
  public:
   Color color{1, 1, 1, 1};
   bool  raycastTarget = true;
+  // The least area that takes touches (canvas units), centred on the rectangle: a small picture
+  // keeps a finger-sized target. Inside it every point counts, whatever HitTest says.
+  Vec2 hitSize{0, 0};
 
   RectTransform& rectTransform() const;
   Canvas*        canvas() const;  // the top-level canvas it is under, or null
@@ -29,6 +32,8 @@ class Graphic : public Component {
   virtual void DrawGraphic(float alpha) = 0;
   // Whether a point of its rectangle (local canvas units, already inside) takes the touch.
   virtual bool HitTest(Vec2 local) const;
+  // Whether a local point lies in the hitSize area (false when hitSize is not set).
+  bool InHitArea(Vec2 local) const;
 
  protected:
   Graphic() = default;

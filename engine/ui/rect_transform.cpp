@@ -125,12 +125,19 @@ Vec2 RectTransform::ScreenToLocalPoint(Vec2 screen) const { return localToScreen
 
 Vec2 RectTransform::LocalToScreenPoint(Vec2 local) const { return localToScreen().Apply(local); }
 
-bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
+Rect RectTransform::rectAtLeast(Vec2 leastSize) const {
+  const Rect r = rect();
+  const float w = std::max(r.w, leastSize.x), h = std::max(r.h, leastSize.y);
+  const Vec2  c = r.Center();
+  return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen, Vec2 leastSize) const {
   // Scaled to nothing, it covers no point; the inverse of its matrix would send every point to
   // its pivot, which its rectangle contains.
   const Affine2 m = localToScreen();
   if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;
-  return rect().Contains(m.Inverse().Apply(screen));
+  return rectAtLeast(leastSize).Contains(m.Inverse().Apply(screen));
 }
 
 }  // namespace engine

@@ -52,7 +52,9 @@ class RectTransform : public Component {
   Vec2 screenCenter() const;  // the rectangle's centre on screen
   Vec2 ScreenToLocalPoint(Vec2 screen) const;
   Vec2 LocalToScreenPoint(Vec2 local) const;
-  bool ContainsScreenPoint(Vec2 screen) const;
+  // Whether the screen point lies in the rectangle, grown about its centre to at least leastSize.
+  bool ContainsScreenPoint(Vec2 screen, Vec2 leastSize = {}) const;
+  Rect rectAtLeast(Vec2 leastSize) const;  // rect() grown about its centre to at least leastSize
 
   RectTransform* parentRectTransform() const;  // the parent's, or null
   Canvas*        canvas() const;                // the top-level canvas above (or on) this object

@@ -257,6 +257,11 @@ void Controller::SaveDrawing() {
 
 engine::Routine Controller::SaveDrawingRoutine() {
   if (canvas) canvas->SetEnabled(false);
+  // A sticker placed just now is still selected: its close and resize handles are no part of
+  // the picture.
+  for (Object& placed : stickerList)
+    if (engine::GameObject* o = placed.Get())
+      if (Sticker* sticker = o->GetComponent<Sticker>()) sticker->Unselect();
   if (Desplegable* menu = Desplegable::Instance()) menu->Hide();
   co_await engine::EndOfFrame();
 

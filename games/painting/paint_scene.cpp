@@ -109,6 +109,12 @@ void BuildWorld(Controller& controller) {
   controller.paper         = drawable;
 }
 
+// The sticker's handles: pictures, their touch areas, and how far their centres stand out from
+// the sticker's corner (on both axes), so the close button's area hardly reaches the sticker.
+constexpr float kHandle      = 60;
+constexpr float kHandleTouch = 90;
+constexpr float kHandleOut   = 26;
+
 // Placed stickers go on their own canvas, under the tools, so the photo keeps them.
 void BuildStickerLayer(Controller& controller) {
   GameObject* root = GameObject::Create("StickersCanvas");
@@ -130,13 +136,19 @@ void BuildStickerLayer(Controller& controller) {
   actions->StretchToParent();
   actions->gameObject().SetActive(false);
   component->actions = &actions->gameObject();
-  // Both sit on the sticker's corners; the close button is bound when a copy is placed.
+  // Both stand out from the sticker's right corners, finger-sized: the close button clear of the
+  // sticker, so a drag that starts on the sticker never lands on it. It is bound when a copy is
+  // placed.
   engine::Image* close = Picture("StickerClose", &actions->gameObject(), kUi + "sticker_close", {1, 1},
-                                 {-6, -6}, {56, 56});
+                                 {kHandleOut, kHandleOut}, {kHandle, kHandle});
+  close->rectTransform().pivot = {0.5f, 0.5f};
   Pressable(*close, {});
+  close->hitSize = {kHandleTouch, kHandleTouch};
   engine::Image* grip = Picture("StickerResize", &actions->gameObject(), kUi + "sticker_resize", {1, 0},
-                                {-6, 6}, {56, 56});
+                                {kHandleOut, -kHandleOut}, {kHandle, kHandle});
+  grip->rectTransform().pivot = {0.5f, 0.5f};
   grip->raycastTarget = true;
+  grip->hitSize       = {kHandleTouch, kHandleTouch};
   grip->gameObject().AddComponent<StickerResize>()->sticker = component;
   controller.stickerTemplate = sticker;
 }

@@ -33,18 +33,23 @@ using engine::Vec2;
 
 // Reference units. The side panels stand on the screen's bottom corners, clear of the
 // drop-down menu's return button in the top-left corner; the tray runs between them.
+// Every button takes touches over at least kTouch x kTouch, and no two of those areas overlap.
 constexpr Vec2  kLeftPanel{112, 610};
-constexpr Vec2  kRightPanel{172, 610};
-constexpr Vec2  kTray{1018, 120};
+constexpr Vec2  kRightPanel{196, 650};
+constexpr Vec2  kTray{1000, 120};
 constexpr float kMargin       = 8;
-constexpr float kTrayX        = -30;  // the tray's centre from the screen's, between the panels
+constexpr float kTrayX        = -43;  // the tray's centre from the screen's, between the panels
+constexpr Vec2  kTouch{90, 90};
 constexpr float kTool         = 80;
 constexpr float kToolPitch    = 94;
-constexpr float kPot          = 64;
-constexpr float kPotPitch     = 74;
+constexpr float kPot          = 66;
+constexpr float kPotPitch     = 90;
+constexpr float kTab          = 76;
+constexpr float kTabPitch     = 94;
+constexpr float kChoicesX     = 296;  // where the tray's scrolling row starts, right of the tabs
 constexpr float kRing         = 1.3f;  // a selected look's size, times its button's
 constexpr float kLeftHidden   = -130;  // panel positions once slid away
-constexpr float kRightHidden  = 190;
+constexpr float kRightHidden  = 214;
 constexpr float kTrayHidden   = -140;
 
 // The twelve paints: the palette's shared colours first, then the bright ones children expect.
@@ -96,8 +101,10 @@ void AddPopStates(engine::Animator& animator, const std::string& on, const std::
 }
 
 Image* ToolButton(const std::string& name, GameObject* panel, const std::string& picture, int slot) {
-  return Picture(name, panel, kUi + picture, {0, 0},
-                 {kLeftPanel.x / 2, kLeftPanel.y - 56 - float(slot) * kToolPitch}, {kTool, kTool});
+  Image* tool = Picture(name, panel, kUi + picture, {0, 0},
+                        {kLeftPanel.x / 2, kLeftPanel.y - 56 - float(slot) * kToolPitch}, {kTool, kTool});
+  tool->hitSize = kTouch;
+  return tool;
 }
 
 void BuildLeftPanel(Controller& c, GameObject* tools, float brushScale) {
@@ -149,10 +156,11 @@ void BuildRightPanel(Controller& c, GameObject* tools) {
 
   for (int i = 0; i < int(kPaints.size()); ++i) {
     float x = kRightPanel.x / 2 + (i % 2 == 0 ? -1 : 1) * kPotPitch / 2;
-    float y = kRightPanel.y - 52 - float(i / 2) * kPotPitch;
+    float y = kRightPanel.y - 54 - float(i / 2) * kPotPitch;
     Image* pot = Picture("Color" + std::to_string(i), p, kUi + "color_pot", {0, 0}, {x, y}, {kPot, kPot});
     pot->color         = kPaints[std::size_t(i)];  // the button's tint is its paint
     pot->raycastTarget = true;
+    pot->hitSize       = kTouch;
     GameObject* ring   = Ring("Selected", &pot->gameObject(), kPot);
     ring->SetActive(true);
     auto* mark         = ring->GetComponent<Image>();
@@ -162,7 +170,8 @@ void BuildRightPanel(Controller& c, GameObject* tools) {
     if (i == kStartingColor) c.startingColor = button;
   }
 
-  Image* camera = Picture("CameraButton", p, kUi + "camera", {0, 0}, {kRightPanel.x / 2, 78}, {96, 96});
+  Image* camera = Picture("CameraButton", p, kUi + "camera", {0, 0}, {kRightPanel.x / 2, 52}, {96, 96});
+  camera->hitSize = kTouch;  // the round button's clear corners take touches too
   Pressable(*camera, [h = engine::Handle<Controller>(&c)] {
     if (!h) return;
     h->PlayEffect(h->clickSound);
@@ -172,12 +181,13 @@ void BuildRightPanel(Controller& c, GameObject* tools) {
 
 // A scrolling row of choices inside the tray, the panel the tabs switch to.
 GameObject* ChoicePanel(const std::string& name, GameObject* tray, float contentWidth) {
-  RectTransform* view = Place(name, tray, {0, 0}, {256, 10}, {744, 100});
+  RectTransform* view = Place(name, tray, {0, 0}, {kChoicesX, 10}, {kTray.x - kChoicesX - 10, 100});
   view->gameObject().AddComponent<engine::RectMask2D>();
   // An invisible board under the row: a drag between two buttons still scrolls.
   auto* catcher  = view->gameObject().AddComponent<Image>();
   catcher->color = {1, 1, 1, 0};
-  RectTransform* row = Place("Row", &view->gameObject(), {0, 0.5f}, {0, 0}, {std::max(contentWidth, 744.0f), 100});
+  RectTransform* row = Place("Row", &view->gameObject(), {0, 0.5f}, {0, 0},
+                             {std::max(contentWidth, kTray.x - kChoicesX - 10), 100});
   auto* scroll         = view->gameObject().AddComponent<engine::ScrollRect>();
   scroll->content      = row;
   scroll->vertical     = false;
@@ -202,19 +212,21 @@ void BuildTray(Controller& c, GameObject* tools) {
   const char* pictures[] = {"stamps_tab", "stickers_tab", "backgrounds_tab"};
   void (Controller::*show[])() = {&Controller::ShowStamps, &Controller::ShowStickers, &Controller::ShowBackgrounds};
   for (int i = 0; i < 3; ++i) {
-    Image* tab = Picture(tabs[i], t, kUi + pictures[i], {0, 0}, {52 + 80 * float(i), kTray.y / 2}, {72, 72});
+    Image* tab = Picture(tabs[i], t, kUi + pictures[i], {0, 0}, {54 + kTabPitch * float(i), kTray.y / 2}, {kTab, kTab});
+    tab->hitSize = kTouch;
     Pressable(*tab, [h = engine::Handle<Controller>(&c), op = show[i]] {
       if (!h) return;
       h->PlayEffect(h->clickSound);
       (h.Get()->*op)();
     });
-    c.tabMarks.push_back(Ring("Mark", &tab->gameObject(), 72));
+    c.tabMarks.push_back(Ring("Mark", &tab->gameObject(), kTab));
   }
 
   c.panelStamps = FillPanel("StampsPanel", t, kStampCount, 84, 10, [](GameObject* row, int i, Vec2 at) {
     Image* back = Picture("Stamp" + std::to_string(i), row, kUi + "color_pot", {0, 0.5f}, at, {84, 84});
     back->color         = {0.557f, 0.424f, 0.937f, 1};  // purple #8e6cef, so the white shapes read
     back->raycastTarget = true;
+    back->hitSize       = kTouch;
     Image* shape = Picture("Shape", &back->gameObject(), "games/painting/stamps/stamp_" + std::to_string(i),
                            {0.5f, 0.5f}, {0, 0}, {54, 54});
     back->gameObject().AddComponent<StampButton>()->image = shape;
@@ -223,6 +235,7 @@ void BuildTray(Controller& c, GameObject* tools) {
     Image* sticker = Picture("Sticker" + std::to_string(i), row, "games/painting/stickers/sticker_" + std::to_string(i),
                              {0, 0.5f}, at, {88, 88});
     sticker->raycastTarget = true;
+    sticker->hitSize       = kTouch;
     sticker->gameObject().AddComponent<StickerButton>();
   });
   c.panelBackgrounds = FillPanel("BackgroundsPanel", t, kBackgroundCount, 140, 12, [](GameObject* row, int i, Vec2 at) {
@@ -234,6 +247,7 @@ void BuildTray(Controller& c, GameObject* tools) {
                              {132, 74});
     picture->preserveAspect = false;
     picture->raycastTarget  = true;
+    picture->hitSize        = kTouch;
     picture->gameObject().AddComponent<BackgroundButton>();
   });
 }
@@ -250,8 +264,7 @@ void AddPanelStates(engine::Animator& animator) {
     clip->SetCurve("LeftPanel", AnimatedProperty::PositionX, at(kMargin, kLeftHidden));
     clip->SetCurve("RightPanel", AnimatedProperty::PositionX, at(-kMargin, kRightHidden));
     clip->SetCurve("BottomTray", AnimatedProperty::PositionY, at(6, kTrayHidden));
-    clip->SetSpriteKeys("ShowHideButton",
-                        {{0, engine::Resources::LoadSprite(in ? "UI/button_close" : kUi + "brush_round_hard")}});
+    clip->SetSpriteKeys("ShowHideButton", {{0, engine::Resources::LoadSprite(kUi + (in ? "tools_hide" : "tools_show"))}});
     return clip;
   };
   animator.AddState("Show", slide("Show", true, 0.35f)).loop = false;
@@ -275,7 +288,8 @@ void BuildTools(Controller& c, float brushScale) {
   BuildTray(c, tools);
   c.ShowStamps();
 
-  Image* toggle = Picture("ShowHideButton", tools, "UI/button_close", {1, 1}, {-52, -50}, {80, 80});
+  Image* toggle = Picture("ShowHideButton", tools, kUi + "tools_hide", {1, 1}, {-52, -50}, {80, 80});
+  toggle->hitSize = kTouch;
   Pressable(*toggle, [h = engine::Handle<Controller>(&c)] {
     if (!h) return;
     h->PlayEffect(h->clickSound);

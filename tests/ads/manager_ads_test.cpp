@@ -9,6 +9,8 @@
 #include "frame/settings_keys.h"
 #include "frame/singletons.h"
 #include "player/manager_user.h"
+#include "promo/more_apps_button.h"
+#include "promo/more_apps_content.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -201,19 +203,33 @@ TEST_F(ManagerAdsTest, FailedLoadsAreRetriedEveryTwoSeconds) {
   for (Slot s : {Slot::S, Slot::K, Slot::G}) EXPECT_EQ(Net(s)->loads(), before[int(s)] + 2) << "SKG"[int(s)];
 }
 
+// A banner shown restarts the spacing; an opening that finds no banner to show leaves it open,
+// so the next opening tries again.
 TEST_F(ManagerAdsTest, TheBannerKeepsItsSpacing) {
   Place(100, 1);
+  MoreAppsButton* more = BuildMoreApps();
+  ads_->moreApps       = more;
+  Frames(1);
   ManagerAds::OpenMenu();
   EXPECT_EQ(Count("SHOW CROSS PROMOTION"), 0) << "not before the first spacing";
   Advance(1.2);
   ManagerAds::OpenMenu();
   EXPECT_EQ(Count("SHOW CROSS PROMOTION"), 1);
-  Advance(0.5);
-  ManagerAds::OpenMenu();
-  EXPECT_EQ(Count("SHOW CROSS PROMOTION"), 1) << "the second opening within the spacing";
-  Advance(0.6);
+  EXPECT_FALSE(more->bannerObject->activeSelf()) << "no catalogue: no banner";
+  EXPECT_TRUE(ManagerAds::crossPromotionTimeOut) << "the spacing stays open";
+
+  PanelApp app;
+  app.id        = "a";
+  more->bannerApp = app;
   ManagerAds::OpenMenu();
   EXPECT_EQ(Count("SHOW CROSS PROMOTION"), 2);
+  EXPECT_TRUE(more->bannerObject->activeSelf());
+  Advance(0.5);
+  ManagerAds::OpenMenu();
+  EXPECT_EQ(Count("SHOW CROSS PROMOTION"), 2) << "the second opening within the spacing";
+  Advance(0.6);
+  ManagerAds::OpenMenu();
+  EXPECT_EQ(Count("SHOW CROSS PROMOTION"), 3);
 }
 
 TEST_F(ManagerAdsTest, ASecondManagerDestroysItself) {

@@ -39,9 +39,14 @@ class EngineFixture : public ::testing::Test {
     std::filesystem::remove_all(tempDir_, ec);
   }
   virtual void Configure(engine::Options&) {}
+  // Called after every frame a test steps, to watch what happens frame by frame.
+  virtual void AfterFrame() {}
 
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine::Application::Step();
+    for (int i = 0; i < n; ++i) {
+      engine::Application::Step();
+      AfterFrame();
+    }
   }
   void Advance(double s) { Frames(static_cast<int>(std::lround(s * 60))); }
 

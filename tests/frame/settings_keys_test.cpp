@@ -40,6 +40,9 @@ TEST_F(GameSettings, ShippedFileMatchesTheKeys) {
   for (const char* volume : {SettingsKeys::globalSound, SettingsKeys::backgroundMusic, SettingsKeys::narrations,
                              SettingsKeys::effects})
     EXPECT_DOUBLE_EQ(Settings::GetNumber(volume), 1) << volume;
+  // No catalogue and no privacy page: a shipped run asks the network for nothing.
+  for (const char* address : {SettingsKeys::uriButton, SettingsKeys::uriPopup, SettingsKeys::privacyPolicyUrl})
+    EXPECT_EQ(Settings::GetText(address), "") << address;
   EXPECT_EQ(Warnings(), 0);
 }
 

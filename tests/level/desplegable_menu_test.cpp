@@ -62,7 +62,7 @@ TEST_F(DesplegableMenuTest, OptionsUnfoldsTheRowAndASecondPressWithinTheFlightFo
   Boot();
   Desplegable& m = Menu();
   ASSERT_TRUE(m.gridLayoutResize && m.gridLayoutResize->finished);
-  ASSERT_EQ(m.expandedDisplay.size(), 2u);
+  ASSERT_EQ(m.expandedDisplay.size(), 3u) << "sound, language, privacy";
   const Vec3 corner = At(m.optionsPos);
   EXPECT_TRUE(Near(At(m.optionsDisplay), corner));
   EXPECT_TRUE(Near(At(m.returnDisplay), corner)) << "both corner buttons sit on the first slot";
@@ -102,9 +102,12 @@ TEST_F(DesplegableMenuTest, OptionsUnfoldsTheRowAndASecondPressWithinTheFlightFo
   Advance(0.45);
   EXPECT_TRUE(Near(At(m.expandedDisplay[0]), At(m.expandedPos[0])));
   EXPECT_TRUE(Near(At(m.expandedDisplay[1]), At(m.expandedPos[1])));
+  EXPECT_TRUE(Near(At(m.expandedDisplay[2]), At(m.expandedPos[2])));
+  EXPECT_GT(X(m.expandedPos[2]), X(m.expandedPos[1]) + 50);
   EXPECT_NE(Active("SoundButton"), nullptr);
   EXPECT_NE(Active("LanguageButton"), nullptr);
-  EXPECT_NEAR(X(m.backgroundDisplay), StripRest(m, m.expandedPos[1]), 0.01f) << "the strip covers the row";
+  EXPECT_NE(Active("PrivacyButton"), nullptr);
+  EXPECT_NEAR(X(m.backgroundDisplay), StripRest(m, m.expandedPos[2]), 0.01f) << "the strip covers the row";
 }
 
 TEST_F(DesplegableMenuTest, ALevelShowsOnlyTheReturnButtonAndItsEndBringsBackTheOptionsButton) {

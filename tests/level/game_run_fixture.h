@@ -26,6 +26,7 @@
 #include "sound/manager_sound_source.h"
 #include "tests/engine/audio/test_sounds.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/level/finish_screen_watch.h"
 #include "tests/level/test_level_scene.h"
 
 class GameRunFixture : public EngineFixture {
@@ -42,7 +43,9 @@ class GameRunFixture : public EngineFixture {
     engine::SceneManager::Register("Boot", [](engine::Scene&) { CreateSingletons(); });
     RegisterFinishScreenScene();
   }
+  void AfterFrame() override { finishWatch_.Observe(); }
   void TearDown() override {
+    finishWatch_.ExpectNone();
     ManagerUser::Forget();
     ManagerSound::MUTED = false;
     Menu::Controller::hasToGiveCard = false;
@@ -79,6 +82,8 @@ class GameRunFixture : public EngineFixture {
   TestLevel::Controller* PlayLevel(TestLevel::Setup setup = {}) {
     setup.desplegable = false;
     setup.camera      = true;
+    if (!setup.music) setup.music = Tone("levelMusic", 1);
+    if (!setup.instruction) setup.instruction = Tone("instruction", 0.5);
     TestLevel::Register(setup);
     ManagerScenes::LoadScene("TestLevel");
     Frames(2);
@@ -103,6 +108,7 @@ class GameRunFixture : public EngineFixture {
     return engine::AudioClip::Load(path.string(), name);
   }
 
-  int width_  = 1334;
-  int height_ = 750;
+  int               width_  = 1334;
+  int               height_ = 750;
+  FinishScreenWatch finishWatch_;
 };

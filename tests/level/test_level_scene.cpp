@@ -67,6 +67,8 @@ void Register(const Setup& setup, const std::string& name) {
     level->currentLevel  = setup.currentLevel;
     level->train         = setup.train;
     level->congrats      = setup.congrats;
+    level->backgroundSound  = setup.music;
+    level->instructionSound = setup.instruction;
     engine::GameObject::Create("Body", object);
   });
   engine::SceneManager::Register("Menu", [](engine::Scene&) { engine::GameObject::Create("MenuRoot"); });

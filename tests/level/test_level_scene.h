@@ -4,9 +4,11 @@
 // registered for the way back.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "level/level.h"
@@ -28,6 +30,8 @@ struct Setup {
   std::string  backdrop = "";              // a picture the view's height behind the game (with the camera)
   Level::Train train    = Level::Train::Varrow;
   bool         congrats = true;
+  std::shared_ptr<engine::AudioClip> music{};        // the level's music and spoken instruction, as a
+  std::shared_ptr<engine::AudioClip> instruction{};  // real game has them; none logs a missing clip
 };
 
 // Hook calls and level events in the order they happened, as "Start2", "OnScore", ...

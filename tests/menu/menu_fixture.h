@@ -4,6 +4,7 @@
 // names, so the menu has buttons and a finished game comes back with its card.
 #pragma once
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/platform/object_locator.h"
+#include "engine/platform/settings.h"
 #include "engine/render/camera.h"
 #include "frame/main.h"
 #include "frame/manager_scenes.h"
@@ -30,7 +32,9 @@
 #include "player/manager_user.h"
 #include "sound/manager_sound.h"
 #include "sound/manager_sound_source.h"
+#include "promo/privacy_statement.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/level/finish_screen_watch.h"
 
 // A game that finishes by itself endAfter seconds after it starts.
 class StandInGame : public Level {
@@ -60,6 +64,7 @@ inline void RegisterRoadScenes(std::optional<std::vector<std::string>> games = s
   RegisterFinishScreenScene();
   Menu::RegisterLenguageScene();
   RegisterParentalControlScene();
+  RegisterPrivacyScene();
   for (const Menu::Activity& a : Menu::Activities::All()) {
     std::string scene(a.scene);
     if (games && std::find(games->begin(), games->end(), scene) == games->end()) continue;
@@ -80,15 +85,23 @@ class MenuFixture : public EngineFixture {
   void Configure(engine::Options& o) override {
     o.width  = width_;
     o.height = height_;
+    // The build's settings from a file of the test's own, when it gives one.
+    if (!settings_.empty()) {
+      o.settingsFile = (tempDir_ / "settings.json").string();
+      std::ofstream(o.settingsFile) << settings_;
+    }
   }
   void SetUp() override {
     EngineFixture::SetUp();
     ResetStatics();
     RegisterRoadScenes();
   }
+  void AfterFrame() override { finishWatch_.Observe(); }
   void TearDown() override {
+    finishWatch_.ExpectNone();
     ResetStatics();
     EngineFixture::TearDown();
+    engine::Settings::Clear();
   }
 
   static void ResetStatics() {
@@ -166,6 +179,8 @@ class MenuFixture : public EngineFixture {
     return -1;
   }
 
-  int width_  = 1334;
-  int height_ = 750;
+  int               width_  = 1334;
+  int               height_ = 750;
+  std::string       settings_;  // the settings file's text; empty: the shipped file
+  FinishScreenWatch finishWatch_;
 };

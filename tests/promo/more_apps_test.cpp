@@ -140,8 +140,15 @@ TEST_F(MoreAppsTest, CachedPicturesAreNotDownloadedAgain) {
   EXPECT_EQ(read("a_banner"), banner);
   EXPECT_TRUE(Logged("Saved Data to: " + PromoCache::Backslashed(CacheDir().string())));
 
-  // A later start: catalogues again, pictures from the folder (a damaged one is fetched again).
+  // The menu opened again in the same run: nothing is fetched again, everything is there at once.
+  LoadMenu();
+  ASSERT_TRUE(loaded(*apps_)) << "the run's catalogue, kept";
+  EXPECT_EQ(server_.Requests("/button.xml"), 1);
+  EXPECT_EQ(server_.Requests("/popup.xml"), 1);
+
+  // A later run: catalogues again, pictures from the folder (a damaged one is fetched again).
   std::ofstream(CacheDir() / "p2", std::ios::binary | std::ios::trunc) << "damaged";
+  Restart();
   engine::Log::Clear();
   ASSERT_TRUE(LoadAndWait(loaded));
   EXPECT_EQ(server_.Requests("/button.xml"), 2);
@@ -157,7 +164,8 @@ TEST_F(MoreAppsTest, CachedPicturesAreNotDownloadedAgain) {
   EXPECT_TRUE(Logged("is not a picture we show; removed"));
 }
 
-// Each failure is retried after its own delay of game time, for as long as it lasts.
+// Each failure is retried after its own delay, then twice as long each time (up to a minute),
+// for as long as it lasts.
 TEST_F(MoreAppsTest, FailedDownloadsAreRetriedAfterTheirDelays) {
   std::atomic<bool> buttonUp{false}, popupUp{false}, pictureUp{false};
   auto flaky = [this](const std::string& path, std::string body, std::atomic<bool>* up) {
@@ -188,8 +196,9 @@ TEST_F(MoreAppsTest, FailedDownloadsAreRetriedAfterTheirDelays) {
   LoadMenu();
   ASSERT_TRUE(StepUntil([&] { watch(); return seen["/button.xml"].size() >= 3; }, 15));
   EXPECT_TRUE(retriedAfter(delay("/button.xml"), 4));
-  EXPECT_TRUE(retriedAfter(seen["/button.xml"][2] - seen["/button.xml"][1], 4));
-  EXPECT_GE(LinesWith("Error downloading more apps, retrying in 4 seconds..."), 2);
+  EXPECT_TRUE(retriedAfter(seen["/button.xml"][2] - seen["/button.xml"][1], 8));
+  EXPECT_EQ(LinesWith("Error downloading more apps, retrying in 4 seconds..."), 1);
+  EXPECT_GE(LinesWith("Error downloading more apps, retrying in 8 seconds..."), 1);
   EXPECT_TRUE(apps_->appsButton.empty()) << "no network: the button stays without pictures";
   EXPECT_EQ(server_.Requests("/popup.xml"), 0) << "the panel waits for the button catalogue";
   apps_->ShowBanner();
@@ -198,15 +207,18 @@ TEST_F(MoreAppsTest, FailedDownloadsAreRetriedAfterTheirDelays) {
 
   // The button catalogue comes through; its picture and the panel keep failing.
   buttonUp = true;
-  ASSERT_TRUE(StepUntil([&] { watch(); return seen["/popup.xml"].size() >= 3 && seen["/p1.png"].size() >= 2; }, 15));
+  ASSERT_TRUE(StepUntil([&] { watch(); return seen["/popup.xml"].size() >= 4 && seen["/p1.png"].size() >= 2; }, 20));
   EXPECT_TRUE(retriedAfter(delay("/popup.xml"), 1));
+  EXPECT_TRUE(retriedAfter(seen["/popup.xml"][2] - seen["/popup.xml"][1], 2));
+  EXPECT_TRUE(retriedAfter(seen["/popup.xml"][3] - seen["/popup.xml"][2], 4));
   EXPECT_TRUE(retriedAfter(delay("/p1.png"), 5));
-  EXPECT_GE(LinesWith("Error downloading panel apps, retrying in 1 second..."), 2);
+  EXPECT_EQ(LinesWith("Error downloading panel apps, retrying in 1 second..."), 1);
+  EXPECT_GE(LinesWith("Error downloading panel apps, retrying in 2 seconds..."), 1);
   EXPECT_GE(LinesWith("Error downloading image p1 , retrying in 5 seconds..."), 1);
   EXPECT_EQ(server_.Requests("/button.xml"), int(seen["/button.xml"].size())) << "fetched no more once it came";
 
   pictureUp = popupUp = true;
-  ASSERT_TRUE(StepUntil([&] { return apps_->appsButton.size() == 1; }, 10));
+  ASSERT_TRUE(StepUntil([&] { return apps_->appsButton.size() == 1; }, 25));
   Frames(1);
   EXPECT_TRUE(Same(ColourOf(apps_->showImage->sprite), kGreen)) << "the picture shows on the button";
 }
@@ -237,22 +249,25 @@ TEST_P(MoreAppsFault, IsAWarningAndARetry) {
   }
   server_.Serve("/popup.xml", c.popupBody ? c.popupBody : PanelXml({}), "text/xml");
   LoadMenu();
-  ASSERT_TRUE(StepUntil([&] { return LinesWith(c.retry) >= 2; }, 10)) << "retried again and again";
+  apps_->ShowButton(true);
+  ASSERT_TRUE(StepUntil([&] { return LinesWith(c.retry) >= 2; }, 15)) << "retried again and again";
   EXPECT_TRUE(Logged(c.warning));
   EXPECT_TRUE(apps_->appsButton.empty());
   EXPECT_TRUE(apps_->appsPanel.empty());
+  EXPECT_FALSE(apps_->showObject->activeSelf()) << "nothing to show: no button, even when asked for";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MoreAppsFault,
     ::testing::Values(
-        CatalogueFault{"server_down", nullptr, 0, true, false, nullptr, "failed: ", "retrying in 4 seconds"},
-        CatalogueFault{"server_error", nullptr, 500, false, false, nullptr, "HTTP status 500", "retrying in 4 seconds"},
-        CatalogueFault{"server_slow", nullptr, 0, false, true, nullptr, "timed out", "retrying in 4 seconds"},
+        CatalogueFault{"server_down", nullptr, 0, true, false, nullptr, "failed: ", "Error downloading more apps, retrying in"},
+        CatalogueFault{"server_error", nullptr, 500, false, false, nullptr, "HTTP status 500",
+                       "Error downloading more apps, retrying in"},
+        CatalogueFault{"server_slow", nullptr, 0, false, true, nullptr, "timed out", "Error downloading more apps, retrying in"},
         CatalogueFault{"broken_button_xml", "<moreapps><app id=\"a\" imagesrc=", 0, false, false, nullptr,
-                       "the button catalogue from", "Error downloading more apps, retrying in 4 seconds..."},
+                       "the button catalogue from", "Error downloading more apps, retrying in"},
         CatalogueFault{"broken_panel_xml", nullptr, 0, false, false, "<moreapps><app id='a'><icon>x</moreapps>",
-                       "the panel catalogue from", "Error downloading panel apps, retrying in 1 second..."}),
+                       "the panel catalogue from", "Error downloading panel apps, retrying in"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MoreAppsTest, ButtonPicturesRotateInTheOrderTheyLoaded) {
@@ -334,8 +349,8 @@ TEST_F(MoreAppsTest, BytesThatAreNoPictureAreSkipped) {
 
   EXPECT_EQ(apps_->appsButton[0].id, "p2");
   EXPECT_EQ(server_.Requests("/p1.png"), 1) << "a picture that is none is not retried";
-  EXPECT_TRUE(Logged("the picture p1 from " + server_.Url("/p1.png") + " is not an image; skipped"));
-  EXPECT_TRUE(Logged("the picture a_icon from " + server_.Url("/a_icon.png") + " is not an image; skipped"));
+  EXPECT_TRUE(Logged("the picture p1 from " + server_.Url("/p1.png") + " is refused (not a PNG or JPEG picture); skipped"));
+  EXPECT_TRUE(Logged("the picture a_icon from " + server_.Url("/a_icon.png") + " is refused (not a PNG or JPEG picture); skipped"));
   EXPECT_EQ(ShownEntries(), std::vector<std::string>{"b"}) << "an entry without its icon is not shown";
   EXPECT_FALSE(apps_->bannerApp) << "nor used as the banner without its picture";
   EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"b_icon", "p2"}));

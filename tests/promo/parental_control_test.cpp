@@ -130,12 +130,12 @@ TEST_F(ParentalGateTest, UrlButtonOpensThePrivacyPageBehindTheGate) {
     canvas->AddComponent<engine::Canvas>();
     auto* rt = PromoWidgets::Place("PrivacyButton", canvas, {0, 0}, {20, 20}, {120, 80});
     rt->gameObject().AddComponent<engine::Image>();
-    rt->gameObject().AddComponent<UrlButton>();
+    auto* link = rt->gameObject().AddComponent<UrlButton>();
+    EXPECT_EQ(link->url, engine::Settings::GetText(SettingsKeys::privacyPolicyUrl)) << "the setting by default";
+    link->url = "https://privacy.test/page";
   };
   LoadMenu();
-  const std::string privacy = engine::Settings::GetText(SettingsKeys::privacyPolicyUrl);
-  ASSERT_FALSE(privacy.empty());
-  EXPECT_EQ(GameObject::Find("PrivacyButton")->GetComponent<UrlButton>()->url, privacy);
+  const std::string privacy = "https://privacy.test/page";
 
   ASSERT_TRUE(Tap("PrivacyButton"));
   ASSERT_TRUE(Tap("PrivacyButton")) << "pressed twice while the gate opens";

@@ -25,6 +25,15 @@ class PromoFixture : public EngineFixture {
   void Configure(engine::Options&) override { SettingsKeys::Register(); }
   void SetUp() override {
     EngineFixture::SetUp();
+    RegisterScenes();
+  }
+  // A later run of the application on the same folders, as a player coming back.
+  void Restart() {
+    engine::Application::Shutdown();
+    StartApplication();
+    RegisterScenes();
+  }
+  void RegisterScenes() {
     ManagerScenes::Initialize();
     RegisterParentalControlScene();
     engine::SceneManager::Register("Menu", [this](engine::Scene&) {

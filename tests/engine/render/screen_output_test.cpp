@@ -257,18 +257,31 @@ TEST_F(DrawLayers, TexturesTurnAboutTheirPivotAndFlip) {
 TEST(RendererWindow, OpensDrawsEveryFrameAndReadsBack) {
   ::setenv("SDL_VIDEODRIVER", "dummy", 0);
   engine::Log::SetEcho(false);
-  ASSERT_TRUE(Renderer::Init(false, 320, 200, "Railbury test"));
+  ASSERT_TRUE(Renderer::Init(false, 640, 400, "Railbury test"));
   EXPECT_FALSE(Renderer::headless());
   EXPECT_TRUE(Renderer::FrameWanted());
-  EXPECT_EQ(engine::Screen::width(), 320);
-  EXPECT_EQ(engine::Screen::height(), 200);
+  EXPECT_EQ(engine::Screen::width(), 640);
+  EXPECT_EQ(engine::Screen::height(), 400);
   std::shared_ptr<engine::Texture> frame;
   Renderer::RequestCapture([&](std::shared_ptr<engine::Texture> t) { frame = std::move(t); });
   Renderer::DrawFrame();
   ASSERT_TRUE(frame);
-  EXPECT_EQ(frame->width(), 320);
+  EXPECT_EQ(frame->width(), 640);
   EXPECT_TRUE(PixelIs(*frame, 10, 10, Color::Black()));
   EXPECT_TRUE(Renderer::FrameWanted());
+
+  EXPECT_TRUE(Renderer::SetWindowIcon(RAILBURY_ASSETS_DIR "/Icon/railbury_256.png"));
+  EXPECT_FALSE(Renderer::SetWindowIcon("/nowhere/icon.png"));
+  EXPECT_FALSE(Renderer::fullscreen());
+  Renderer::SetFullscreen(true);
+  EXPECT_TRUE(Renderer::fullscreen());
+  Renderer::SetFullscreen(false);
+  EXPECT_FALSE(Renderer::fullscreen());
+  Renderer::Shutdown();
+
+  ASSERT_TRUE(Renderer::Init(false, 320, 200, "Railbury test"));
+  EXPECT_EQ(engine::Screen::width(), 480) << "never smaller than the minimum window";
+  EXPECT_EQ(engine::Screen::height(), 270);
   Renderer::Shutdown();
   engine::Screen::Set(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
 }

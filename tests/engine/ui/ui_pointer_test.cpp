@@ -216,3 +216,39 @@ TEST_F(UiPointer, ACopiedButtonIsItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A small picture with a finger-sized hitSize takes touches over the whole area, opaque or not,
+// and the area shrinks with the picture's scale.
+TEST_F(UiPointer, AHitSizeGrowsTheTouchAreaAboutTheCentre) {
+  Canvas* canvas = MakeCanvas();
+  int     taps   = 0;
+  Button* small  = MakeButton(&canvas->gameObject(), "Small", {0, 0}, {40, 40}, &taps, Color::White());
+  auto    tex    = Texture::Create(4, 4);
+  tex->Fill({1, 0, 0, 0});  // clear all over: the picture alone would take no touch
+  auto* image                         = small->gameObject().GetComponent<Image>();
+  image->sprite                       = Sprite::CreateWhole(tex);
+  image->alphaHitTestMinimumThreshold = 0.5f;
+
+  Tap(kCentre);
+  EXPECT_EQ(taps, 0);
+  image->hitSize = {90, 90};
+  struct Case {
+    Vec2 at;
+    int  taps;
+  } cases[] = {{{0, 0}, 1}, {{44, 0}, 1}, {{-44, 44}, 1}, {{0, -44}, 1}, {{47, 0}, 0}, {{0, 47}, 0}};
+  for (const Case& c : cases) {
+    const int before = taps;
+    Tap(kCentre + c.at);
+    EXPECT_EQ(taps - before, c.taps) << c.at.x << ", " << c.at.y;
+  }
+  small->gameObject().transform().SetLocalScale({0.5f, 0.5f, 1});
+  const int before = taps;
+  Tap(kCentre + Vec2{30, 0});
+  EXPECT_EQ(taps, before) << "half the scale, half the area";
+  Tap(kCentre + Vec2{20, 0});
+  EXPECT_EQ(taps, before + 1);
+}
+
+}  // namespace

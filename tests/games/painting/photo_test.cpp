@@ -130,6 +130,35 @@ TEST_F(PaintPhoto, TheKeptPhotoIsAJpegOfThePaintingInTheRailburyAlbum) {
   EXPECT_EQ(bytes(first), firstBytes);
 }
 
+// A photo taken right after placing a sticker, while its handles still show: the kept picture
+// is the same as one taken once the selection has run out.
+TEST_F(PaintPhoto, APhotoRightAfterPlacingAStickerHasNoneOfItsHandles) {
+  Tap("StickersTab");
+  Tap("Sticker4");
+  ASSERT_TRUE(Active("StickerClose0") && Active("StickerResize0"));
+  const std::vector<Vec2> handles = {At("StickerClose0"), At("StickerResize0")};
+  TakePhoto();
+  Tap("KeepButton");
+  Advance(1.3);
+  std::vector<std::string> kept = Pictures();
+  ASSERT_EQ(kept.size(), 1u);
+  auto jpeg = engine::Texture::LoadFile((Album() / kept[0]).string());
+  ASSERT_TRUE(jpeg);
+  Keep(Album() / kept[0], "paint_photo_sticker.jpg");
+
+  Advance(2.5);  // nothing is selected now: the picture as it should be
+  ASSERT_FALSE(Active("StickerClose0"));
+  TakePhoto();
+  ASSERT_TRUE(controller().camText);
+  const engine::Texture& clean = *controller().camText;
+  for (Vec2 handle : handles)
+    for (int dy = -24; dy <= 24; dy += 8)
+      for (int dx = -24; dx <= 24; dx += 8) {
+        const int x = int(handle.x) + dx, y = int(handle.y) + dy;
+        EXPECT_TRUE(Near(jpeg->GetPixel(x, y), clean.GetPixel(x, y), kJpeg)) << "a handle's pixel at " << x << ", " << y;
+      }
+}
+
 TEST_F(PaintPhoto, ThrowingThePhotoAwaySavesNothingAndPaintingGoesOn) {
   Stroke({{300, 400}, {700, 400}});
   TakePhoto();

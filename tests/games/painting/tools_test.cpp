@@ -2,6 +2,7 @@
 // erasing everything, and the back key.
 #include <functional>
 
+#include "engine/platform/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -128,9 +129,14 @@ TEST_F(PaintTools, TheTabsShowOnePanelAndTheCornerButtonSlidesThePanelsAway) {
   auto* left = On<engine::RectTransform>("LeftPanel");
   auto* tray = On<engine::RectTransform>("BottomTray");
   float shownX = left->anchoredPosition.x, shownY = tray->anchoredPosition.y;
+  // The corner button's picture says what it does: the boards slide out, or back in; never a
+  // red cross, which reads as "leave".
+  auto* corner = On<engine::Image>("ShowHideButton");
+  EXPECT_EQ(corner->sprite, engine::Resources::LoadSprite("games/painting/ui/tools_hide"));
   Tap("ShowHideButton");
   Advance(0.5);
   EXPECT_FALSE(controller().shown);
+  EXPECT_EQ(corner->sprite, engine::Resources::LoadSprite("games/painting/ui/tools_show"));
   EXPECT_LT(left->screenRect().x + left->screenRect().w, 0) << "the left panel is off the screen";
   EXPECT_LT(tray->screenRect().y + tray->screenRect().h, 0);
   Stroke({{60, 300}, {60, 400}});  // where the panel was
