@@ -7,6 +7,7 @@
 #include "games/painting/paint_scene.h"
 #include "games/pet-care/tamagochi_scene.h"
 #include "games/piano/piano_scene.h"
+#include "games/racing/racing_scene.h"
 #include "games/rotation/rotation_scene.h"
 #include "games/safari/safari_scene.h"
 #include "games/sums/sums_scene.h"
@@ -43,6 +44,7 @@ void RegisterScenes() {
   Sums::RegisterScene();
   Tracing::RegisterScene();
   Crosswords::RegisterScene();
+  Racing::RegisterScene();
 }
 
 }  // namespace railbury
