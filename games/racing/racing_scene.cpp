@@ -64,7 +64,7 @@ void BuildScene(engine::Scene&) {
   game->instructionSound    = Resources::LoadClip("Narrations/br/instructionRacing");
   game->trainSound          = Resources::LoadClip("Sounds/racingEngine");
   game->boostSound          = Resources::LoadClip("Sounds/racingBoost");
-  game->sadTrumpet          = Resources::LoadClip("games/piano/sounds/sadTrumpet");  // the piano's lose tune
+  game->sadTrumpet          = Resources::LoadClip("Sounds/sadTrumpet");
   game->tryAgainVoice       = Resources::LoadClip("Narrations/br/racingTryAgain");
   game->enemySpeed          = kEnemySpeed;
   game->playerSpeed         = kPlayerSpeed;
