@@ -108,6 +108,20 @@ engine::Routine Controller::Sound(int i) {
     engine::Log::Warning("Washing: no narration for stage " + std::to_string(i));
 }
 
+void Controller::ToolPressed(int k) {
+  const int current = currentLevel - 1;
+  if (gameFinished || current < 0 || current >= int(goAreas.size())) return;
+  engine::Log::Info("Washing: Tool" + std::to_string(k) + " pressed; stage " + std::to_string(current) + " again");
+  ManagerSound::StopType(ManagerSound::TYPE_NARRATION, 0);  // a child taps again and again
+  StartRoutine(Sound(current));
+  if (Tool* tool = At(tools, current)) tool->Select();
+  if (engine::Animator* hand = handAnimControl.Get()) {
+    if (engine::GameObject* area = At(goAreas, current))
+      Placement::SetWorldPosition(hand->gameObject(), Placement::WorldPosition(*area));
+    hand->Play(animationHandFrotar);
+  }
+}
+
 void Controller::CallbackAreaBegin() {
   Show(currentParticleTool.Get(), true);
   StopWorking();

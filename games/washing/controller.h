@@ -68,6 +68,9 @@ class Controller : public Level {
   void Next();
   // Announces stage i one frame later.
   engine::Routine Sound(int i);
+  // A tool-bar icon pressed: whichever it is, the child is asking what to do, so the stage at
+  // hand is announced again and the hand mimes over its area.
+  void ToolPressed(int k);
 
   // The areas' begin and end lists: the tool's effect and working sound, the hint hand.
   void CallbackAreaBegin();

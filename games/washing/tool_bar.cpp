@@ -79,7 +79,8 @@ Tool* ToolIcon(int k, const Stage& stage, engine::RectTransform& bar) {
   rt->PlaceAt({0.5f, 0.5f}, {first + kIconSpacing * float(k), 4}, {kIconSize, kIconSize});
   engine::GameObject* icon = &rt->gameObject();
   Picture("Ring", icon, kArt + "icon_ring", {0, 0}, {kIconSize * 1.27f, kIconSize * 1.27f})->color = {1, 1, 1, 0};
-  Picture("Disc", icon, kArt + "icon_disc", {0, 0}, {kIconSize, kIconSize});
+  // The disc takes the press: an icon is the child's way to ask what to do now.
+  Picture("Disc", icon, kArt + "icon_disc", {0, 0}, {kIconSize, kIconSize})->raycastTarget = true;
   Picture("Picture", icon, kArt + stage.picture, {0, 2}, {kIconSize * 0.74f, kIconSize * 0.74f});
   Picture("Tick", icon, kArt + "icon_tick", {38, 38}, {44, 44})->color = {1, 1, 1, 0};
 

@@ -13,6 +13,7 @@
 #include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -154,7 +155,11 @@ void BuildScene(engine::Scene&) {
   for (int k = 0; k < int(stages.size()); ++k) {
     const Stage& stage = stages[std::size_t(k)];
     game->goAreas.emplace_back(Area(k, stage, areas, game));
-    game->tools.emplace_back(ToolIcon(k, stage, *bar));
+    Tool* tool = ToolIcon(k, stage, *bar);
+    tool->gameObject().AddComponent<engine::Button>()->onClick.Subscribe([self = engine::Handle<Controller>(game), k] {
+      if (Controller* c = self.Get()) c->ToolPressed(k);
+    });
+    game->tools.emplace_back(tool);
     game->transformTools.emplace_back(ToolPicture(k, stage, *rest));
     game->toolParticles.emplace_back(ToolEffect(k, *toolEffects));
     game->goParticles.emplace_back(StageEffect(k, *stageEffects));

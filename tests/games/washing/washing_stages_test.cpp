@@ -135,6 +135,29 @@ TEST_F(WashingStages, EachStageShowsItsAreaToolPictureEffectsNarrationAndTheHint
   for (auto& area : game->goAreas) EXPECT_FALSE(Shown(area)) << "nothing is left to rub";
 }
 
+// Any icon of the tool bar asks what to do: the stage at hand is said again, once however often
+// it is pressed, and the hand mimes over its area again.
+TEST_F(WashingStages, PressingAToolIconRepeatsTheStageAtHand) {
+  Controller* game = Play();
+  engine::Animator* hand = game->handAnimControl.Get();
+  ASSERT_NE(hand, nullptr);
+  Press();
+  Move(30);
+  Lift();
+  ASSERT_TRUE(hand->IsInState("Stop")) << "the child has rubbed a little";
+  Advance(6);  // the instruction and the stage's line are over
+  for (const char* icon : {"Tool3", "Tool0", "Tool0"}) {
+    SCOPED_TRACE(icon);
+    Tap(icon);
+    Frames(2);
+    EXPECT_TRUE(Narrating("washingHose")) << "stage 0's line again, whichever icon";
+    EXPECT_EQ(ManagerSound::NarrationsL.size(), 1u) << "never queued twice";
+    EXPECT_TRUE(hand->IsInState("Frotar"));
+  }
+  EXPECT_EQ(Stage(), 0) << "a press changes nothing of the washing";
+  EXPECT_TRUE(Logged("Washing: Tool3 pressed; stage 0 again"));
+}
+
 TEST_F(WashingStages, TheRubLeavesAShiningTrainAndTheLevelEndsOneAndAHalfSecondsLater) {
   ManagerUser::DataLoad();
   const int money = ManagerMoney::Money;
