@@ -7,7 +7,10 @@
 #include "games/painting/paint_scene.h"
 #include "games/pet-care/tamagochi_scene.h"
 #include "games/piano/piano_scene.h"
+#include "games/rotation/rotation_scene.h"
 #include "games/sums/sums_scene.h"
+#include "games/tracing/tracing_scene.h"
+#include "games/symbol-search/colors_scene.h"
 #include "games/washing/washing_scene.h"
 #include "level/finish_screen_scene.h"
 #include "localization/lenguage_scene.h"
@@ -33,8 +36,11 @@ void RegisterScenes() {
   Paint::RegisterScene();
   Tamagochi::RegisterScene();
   Piano::RegisterScene();
+  MatchRotation::RegisterScene();
   Washing::RegisterScene();
   Sums::RegisterScene();
+  Tracing::RegisterScene();
+  Crosswords::RegisterScene();
 }
 
 }  // namespace railbury

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "frame/fade.h"
 #include "frame/transition.h"
 #include "level/desplegable.h"
+#include "player/manager_user.h"
 #include "sound/manager_sound.h"
 
 namespace Menu {
@@ -21,10 +23,20 @@ float Splash::TotalDuration() const {
   return total;
 }
 
+void Splash::Update() {
+  if (leaving_ || !ManagerUser::READY || !ManagerUser::returning || !engine::Input::GetPointerDown()) return;
+  engine::Log::Info("Splash: skipped");
+  // The panel's fade would go on under the change and call for the next panel.
+  if (Fade* fade = Fade::Instance()) fade->StopAllRoutines();
+  ShowSplash(int(panels.size()));
+}
+
 void Splash::ShowSplash(int i) {
+  if (leaving_) return;
   if (lastSplash) engine::GameObject::Destroy(lastSplash.Get());
   lastSplash = nullptr;
   if (i < 0 || i >= int(panels.size())) {
+    leaving_ = true;
     engine::Log::Info("Splash: to the lobby");
     if (Transition* t = Transition::Instance()) t->GoToScene("Lobby");
     else engine::Log::Warning("Splash: no Transition to leave by");

@@ -1,7 +1,8 @@
 // The splash sequence of the first scene: full-screen panels shown one after another, each
 // emerging from its own colour, holding with its sound, and covered by its colour again; after
 // the last one the lobby opens. The fade singleton's standard image does the covering, so the
-// sequence advances only through the end of each panel's fade.
+// sequence advances only through the end of each panel's fade. A player who has been here before
+// (a saved record was found at start) skips to the lobby with a tap or click.
 #pragma once
 #include <memory>
 #include <vector>
@@ -40,6 +41,10 @@ class Splash : public engine::Component {
 
  protected:
   void Start() override;
+  void Update() override;
+
+ private:
+  bool leaving_ = false;  // on the way to the lobby
 };
 
 }  // namespace Menu

@@ -92,7 +92,9 @@ User& ManagerUser::DataLoad() {
     PrepareFolder(file);
   RemoveErasedCopy(ErasedCopyPath());
 
-  if (std::optional<User> existing = file.empty() ? std::nullopt : ReadExisting(file)) {
+  std::optional<User> existing = file.empty() ? std::nullopt : ReadExisting(file);
+  returning                    = existing.has_value();
+  if (existing) {
     UserInfo = std::move(*existing);
     // A mended record, or one restored from the backup, is written again at once.
     std::error_code ec;
@@ -284,5 +286,6 @@ std::uint64_t ManagerUser::SaveCount() { return gSaves; }
 void ManagerUser::Forget() {
   UserInfo = User{};
   READY    = false;
+  returning = false;
   OnDataLoad.Clear();
 }

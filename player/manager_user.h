@@ -21,6 +21,7 @@ class ManagerUser {
  public:
   static inline User                 UserInfo;       // the record in memory; complete once READY
   static inline bool                 READY = false;  // true from the end of the first DataLoad on
+  static inline bool                 returning = false;  // the last DataLoad found a saved record
   static inline engine::Event<User&> OnDataLoad;     // raised by DataLoad with the record
 
   static User& DataLoad();  // loads or creates the record, sets READY, raises OnDataLoad

@@ -33,6 +33,17 @@ bool Cacheable(const std::string& id) {
   return false;
 }
 
+// Keeps the first kMostEntries entries; always true, so a long catalogue still shows.
+template <typename Entry>
+bool Bounded(std::vector<Entry>& entries) {
+  if (entries.size() > MoreAppsCatalogue::kMostEntries) {
+    Log::Warning("More apps: a catalogue of " + std::to_string(entries.size()) + " entries; the first " +
+                 std::to_string(MoreAppsCatalogue::kMostEntries) + " are used");
+    entries.resize(MoreAppsCatalogue::kMostEntries);
+  }
+  return true;
+}
+
 std::string Seconds(float s) {
   const int n = int(s + 0.5f);
   return std::to_string(n) + (n == 1 ? " second" : " seconds");
@@ -87,7 +98,7 @@ engine::Routine MoreAppsCatalogue::Run() {
       std::vector<ButtonApp> entries;
       Reader reader = [&entries](const std::string& text, std::string& error) {
         entries.clear();
-        return Catalogue::ReadButton(text, entries, error);
+        return Catalogue::ReadButton(text, entries, error) && Bounded(entries);
       };
       co_await Fetch(uriButton, kButton, kDownloading, kButtonRetry, 4, reader);
       Log::Info("Count button: " + std::to_string(entries.size()));
@@ -120,11 +131,14 @@ engine::Routine MoreAppsCatalogue::LoadImage(std::string id, std::string imagesr
     }
   }
   Log::Info("Image <" + id + "> is NOT cached. Downloading form the Internet");
+  co_await DownloadSlot();
   engine::HttpOptions options;
   options.timeoutSeconds = downloadTimeout;
+  options.picture        = true;  // decoded on the worker, refused from its header when too large
   HttpRequest request    = HttpClient::Get(imagesrc, {}, options);
   auto handedOver = engine::Until([request] { return request.done(); });
   co_await handedOver;
+  DownloadDone();
   if (generation != buttonGeneration_) co_return;
   if (!request.response().ok) {
     const float wait = RetryDelay(5, failures + 1, longestRetry);
@@ -133,9 +147,10 @@ engine::Routine MoreAppsCatalogue::LoadImage(std::string id, std::string imagesr
     if (generation == buttonGeneration_) StartRoutine(LoadImage(id, imagesrc, generation, failures + 1));
     co_return;
   }
-  auto sprite = PromoCache::Decode(request.response().body);
+  auto sprite = PromoCache::FromDownload(request.response());
   if (!sprite) {
-    Log::Warning("More apps: the picture " + id + " from " + imagesrc + " is not an image; skipped");
+    Log::Warning("More apps: the picture " + id + " from " + imagesrc + " is refused (" +
+                 request.response().pictureError + "); skipped");
     co_return;
   }
   appsButton.push_back({id, imagesrc, sprite});
@@ -152,17 +167,21 @@ engine::Routine MoreAppsCatalogue::PanelPicture(const std::string& id, const std
     if ((*out = PromoCache::Load(folder, name))) co_return;
   }
   if (logDownload) Log::Info("Image <" + name + "> is NOT cached. Downloading from THE INTERNET");
+  co_await DownloadSlot();
   engine::HttpOptions options;
   options.timeoutSeconds = downloadTimeout;
+  options.picture        = true;
   HttpRequest request    = HttpClient::Get(src, {}, options);
   auto handedOver = engine::Until([request] { return request.done(); });
   co_await handedOver;
+  DownloadDone();
   if (!request.response().ok) {
     Log::Warning("More apps: the picture " + name + " could not be downloaded; the entry goes without it");
     co_return;
   }
-  if (!(*out = PromoCache::Decode(request.response().body))) {
-    Log::Warning("More apps: the picture " + name + " from " + src + " is not an image; skipped");
+  if (!(*out = PromoCache::FromDownload(request.response()))) {
+    Log::Warning("More apps: the picture " + name + " from " + src + " is refused (" +
+                 request.response().pictureError + "); skipped");
     co_return;
   }
   if (cacheable) SaveImage(name, request.response().body);
@@ -174,6 +193,7 @@ engine::Routine MoreAppsCatalogue::Fetch(std::string url, std::string what, std:
     if (!attempt.empty()) Log::Info(attempt);
     engine::HttpOptions options;
     options.timeoutSeconds = downloadTimeout;
+    options.maxBytes       = kLargestCatalogue;
     HttpRequest request    = HttpClient::Get(url, {}, options);
     auto handedOver = engine::Until([request] { return request.done(); });
     co_await handedOver;
@@ -184,7 +204,7 @@ engine::Routine MoreAppsCatalogue::Fetch(std::string url, std::string what, std:
       ok = false;
     }
     if (ok) {
-      Log::Info((what == kButton ? "Content button: " : "Content popup: ") + request.response().body);
+      Log::Info((what == kButton ? "Content button: " : "Content popup: ") + Summary(request.response().body));
       co_return;
     }
     const float wait = RetryDelay(first, failures, longestRetry);
@@ -197,7 +217,7 @@ engine::Routine MoreAppsCatalogue::PanelLoader() {
   std::vector<PanelApp> entries;
   Reader reader = [&entries](const std::string& text, std::string& error) {
     entries.clear();
-    return Catalogue::ReadPanel(text, entries, error);
+    return Catalogue::ReadPanel(text, entries, error) && Bounded(entries);
   };
   co_await Fetch(uriPopup, kPanel, kNoLine, kPanelRetry, 1, reader);
 
@@ -228,6 +248,23 @@ engine::Routine MoreAppsCatalogue::PanelLoader() {
     changed.Invoke();
   }
   panelDone_ = true;
+}
+
+std::string MoreAppsCatalogue::Summary(const std::string& text) {
+  constexpr std::size_t kLongestLine = 120;
+  std::string first = text.substr(0, text.find('\n'));
+  if (first.size() > kLongestLine) first = first.substr(0, kLongestLine) + "...";
+  return std::to_string(text.size()) + " bytes, first line: " + first;
+}
+
+engine::Routine MoreAppsCatalogue::DownloadSlot() {
+  auto free = engine::Until([this] { return downloading_ < kMaxDownloads; });
+  co_await free;
+  ++downloading_;
+}
+
+void MoreAppsCatalogue::DownloadDone() {
+  if (downloading_ > 0) --downloading_;
 }
 
 void MoreAppsCatalogue::SaveImage(const std::string& id, const std::string& bytes) { PromoCache::Save(folder, id, bytes); }

@@ -54,6 +54,13 @@ class MoreAppsCatalogue : public engine::Component {
   // doubled at each further failure, never past `longest`.
   static float RetryDelay(float first, int failures, float longest);
 
+  // Bounds on what a server can make the game do.
+  static constexpr std::size_t kLargestCatalogue = 1 << 20;  // bytes; a larger answer fails
+  static constexpr std::size_t kMostEntries      = 64;       // entries read; the rest are dropped
+  static constexpr int         kMaxDownloads     = 4;        // pictures downloading at once
+  // A catalogue for the log: its size and first line, never the whole text.
+  static std::string Summary(const std::string& text);
+
  protected:
   void Start() override;
 
@@ -74,6 +81,11 @@ class MoreAppsCatalogue : public engine::Component {
                                bool logDownload, std::shared_ptr<engine::Sprite>* out);
   void SaveImage(const std::string& id, const std::string& bytes);
 
+  // Waits for one of the kMaxDownloads picture slots; DownloadDone gives it back.
+  engine::Routine DownloadSlot();
+  void            DownloadDone();
+
   int  buttonGeneration_ = 0;  // picture loaders of an older fetch drop what they get
   bool panelDone_        = false;
+  int  downloading_      = 0;  // pictures being downloaded now
 };

@@ -43,9 +43,8 @@ std::shared_ptr<engine::Sprite> PromoCache::Load(const std::string& folder, cons
   return engine::Sprite::CreateWhole(texture);
 }
 
-std::shared_ptr<engine::Sprite> PromoCache::Decode(const std::string& bytes) {
-  auto texture = engine::HttpClient::DecodeImage(bytes);
-  return texture ? engine::Sprite::CreateWhole(texture) : nullptr;
+std::shared_ptr<engine::Sprite> PromoCache::FromDownload(const engine::HttpResponse& response) {
+  return response.picture ? engine::Sprite::CreateWhole(response.picture) : nullptr;
 }
 
 bool PromoCache::Save(const std::string& folder, const std::string& name, const std::string& bytes) {

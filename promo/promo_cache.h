@@ -8,6 +8,7 @@
 
 namespace engine {
 class Sprite;
+struct HttpResponse;
 }
 
 class PromoCache {
@@ -22,8 +23,8 @@ class PromoCache {
   // (by its size on disk or the size its header declares), is a warning and is removed (so it is
   // fetched again), and the result is null.
   static std::shared_ptr<engine::Sprite> Load(const std::string& folder, const std::string& name);
-  // Downloaded bytes as a picture; null when they are none.
-  static std::shared_ptr<engine::Sprite> Decode(const std::string& bytes);
+  // A download made as a picture (decoded on the HTTP worker); null when it was refused.
+  static std::shared_ptr<engine::Sprite> FromDownload(const engine::HttpResponse& response);
   // Writes the bytes as the file name in folder, replacing it whole (never half-written), and
   // creates the folder when it is missing. A failure is logged as warnings; false then.
   static bool Save(const std::string& folder, const std::string& name, const std::string& bytes);

@@ -89,4 +89,29 @@ TEST_F(SplashTest, TheGamesSplashShowsItsFourPanelsThenTheLobby) {
   EXPECT_NE(ManagerAds::instance.Get(), nullptr) << "and kept across the load";
 }
 
+// The first run plays the splash whole; from the second run on a tap goes to the lobby.
+TEST_F(SplashTest, ATapSkipsToTheLobbyOnlyForAPlayerWhoHasBeenHereBefore) {
+  for (bool returning : {false, true}) {
+    SCOPED_TRACE(returning ? "second run" : "first run");
+    if (returning) Restart();
+    ManagerScenes::LoadScene(MenuScenes::kSplash);
+    Frames(2);
+    ASSERT_TRUE(ManagerUser::READY);
+    EXPECT_EQ(ManagerUser::returning, returning);
+    Advance(1.5);
+    Tap("Logo");
+    Advance(0.8);
+    if (!returning) {
+      EXPECT_EQ(ActiveScene(), MenuScenes::kSplash) << "the whole splash, with the hosts' introductions";
+      EXPECT_EQ(LineOf("Splash: skipped"), -1);
+      continue;
+    }
+    EXPECT_NE(LineOf("Splash: skipped"), -1);
+    EXPECT_EQ(ActiveScene(), "Lobby");
+    Advance(12);
+    EXPECT_EQ(ActiveScene(), "Lobby") << "the stopped panels never call for the lobby again";
+    EXPECT_EQ(LineOf("Splash: panel 1"), -1);
+  }
+}
+
 }  // namespace

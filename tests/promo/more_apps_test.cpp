@@ -349,8 +349,8 @@ TEST_F(MoreAppsTest, BytesThatAreNoPictureAreSkipped) {
 
   EXPECT_EQ(apps_->appsButton[0].id, "p2");
   EXPECT_EQ(server_.Requests("/p1.png"), 1) << "a picture that is none is not retried";
-  EXPECT_TRUE(Logged("the picture p1 from " + server_.Url("/p1.png") + " is not an image; skipped"));
-  EXPECT_TRUE(Logged("the picture a_icon from " + server_.Url("/a_icon.png") + " is not an image; skipped"));
+  EXPECT_TRUE(Logged("the picture p1 from " + server_.Url("/p1.png") + " is refused (not a PNG or JPEG picture); skipped"));
+  EXPECT_TRUE(Logged("the picture a_icon from " + server_.Url("/a_icon.png") + " is refused (not a PNG or JPEG picture); skipped"));
   EXPECT_EQ(ShownEntries(), std::vector<std::string>{"b"}) << "an entry without its icon is not shown";
   EXPECT_FALSE(apps_->bannerApp) << "nor used as the banner without its picture";
   EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"b_icon", "p2"}));

@@ -1,0 +1,167 @@
+// Rotation as a child meets it, through the real binary: a fresh start on a French device, the
+// splash, the lobby, the menu's Rotation button, eight pictures solved by pressing each piece as
+// often as the log says (one upright piece pressed by mistake first, so it takes four), the
+// finish screen and the way back. The first two completions earn Pimsy's two rotation cards on
+// the menu; the third earns none and offers a replay, which cuts a new picture in place. The
+// record the runs leave is read back with --print-record; no warning may be logged from the
+// game's start to the end of each run.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/app/railbury_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using railbury_run::ReadFile;
+using railbury_run::RunResult;
+
+// What a completion's run does after the last picture, by completion.
+constexpr const char* kCardDue =
+    "expect-log \"currentLevel:7\" 3\n"
+    "expect-log \"END\" 1\n"
+    "expect-log \"level_complete Rotation\" 3\n"
+    "wait 1\n"
+    "expect-scene Rotation\n"               // the finish screen shows the ticket over the board
+    "expect-log \"Train name: Pimsy\" 5\n"  // then the menu opens by itself and hands out the card
+    "expect-log \"Menu post start\" 1\n"
+    "expect-scene Menu\n"
+    "wait 2\n"
+    "quit\n";
+constexpr const char* kNoCardDue =
+    "expect-log \"END\" 3\n"
+    "expect-log \"level_complete Rotation\" 3\n"
+    "wait 3\n"
+    "expect-scene Rotation\n"  // no card: the finish screen stays and offers a replay
+    "tap-name ReplayButton\n"
+    "expect-log \"Rotation: picture\" 1\n"  // a new picture, cut in place
+    "expect-log \"level_start Rotation\" 1\n"
+    "wait 1\n"
+    "expect-scene Rotation\n"
+    "expect-name Piece8\n"
+    "quit\n";
+
+class RotationHeadless : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("railbury-rotation-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // One run of the played-through script followed by tail, on the test's data folder.
+  RunResult Complete(const std::string& tail, int run) {
+    const fs::path data = fs::path(RAILBURY_TEST_DATA).parent_path() / "games" / "rotation" / "data";
+    const std::string play = ReadFile(data / "rotation_seed7.script");
+    EXPECT_FALSE(play.empty()) << "the play script is missing";
+    fs::path script = dir_ / ("run" + std::to_string(run) + ".script");
+    std::ofstream(script) << play << tail;
+    log_ = dir_ / ("run" + std::to_string(run) + ".log");
+    return Railbury("--headless --lang fr --seed 7 --log '" + log_.string() + "' --script '" + script.string() + "'");
+  }
+
+  RunResult Railbury(const std::string& args) { return railbury_run::Railbury(dir_, args); }
+
+  nlohmann::json Record() {
+    RunResult r = Railbury("--print-record");
+    EXPECT_EQ(r.code, 0) << r.output;
+    return nlohmann::json::parse(r.output, nullptr, false);
+  }
+
+  std::vector<std::string> LogLines() const {
+    std::istringstream       log(ReadFile(log_));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    return lines;
+  }
+
+  // Why a run failed, in a reader's terms: the script's message and the pictures the run cut.
+  std::string Diagnosis(const RunResult& r) const {
+    const std::size_t failed = r.output.rfind("Script failed");
+    std::string why = failed == std::string::npos ? r.output.substr(r.output.size() > 600 ? r.output.size() - 600 : 0)
+                                                  : r.output.substr(failed);
+    std::string pictures;
+    for (const std::string& line : LogLines())
+      if (line.find("Rotation: picture") != std::string::npos || line.find("Rotation: presses") != std::string::npos)
+        pictures += "  " + line + "\n";
+    if (why.find("no active object named Rotation") != std::string::npos)
+      why += "\n(the menu shows Rotation only when app/scenes.cpp registers MatchRotation::RegisterScene)";
+    return why.substr(0, 600) + "\nPictures of this run (the script's presses follow seed 7's pictures):\n" + pictures;
+  }
+
+  std::vector<std::string> GameWarnings() const { return railbury_run::GameWarnings(log_, "Rotation"); }
+
+  fs::path dir_;
+  fs::path log_;
+};
+
+TEST_F(RotationHeadless, ThreeCompletionsFromTheMenuEarnTwoCardsThenOfferAReplay) {
+  RunResult first = Complete(kCardDue, 1);
+  ASSERT_EQ(first.code, 0) << Diagnosis(first);
+  for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 1: " << w;
+  nlohmann::json record = Record();
+  ASSERT_FALSE(record.is_discarded());
+  EXPECT_EQ(record.value("Language", ""), "fr") << "a French device gets the French narration";
+  EXPECT_EQ(record.value("Money", 0), 31);
+  EXPECT_EQ(record["Items"], nlohmann::json::array({18})) << "Pimsy's first rotation card";
+  EXPECT_EQ(railbury_run::ScoreEntry(record, "Rotation").value("counter", 0), 1);
+  EXPECT_EQ(railbury_run::ScoreEntry(record, "Rotation").value("score", 0), 240) << "eight pictures of 30 points";
+
+  RunResult second = Complete(kCardDue, 2);
+  ASSERT_EQ(second.code, 0) << Diagnosis(second);
+  for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 2: " << w;
+  record = Record();
+  EXPECT_EQ(record.value("Money", 0), 32);
+  EXPECT_EQ(record["Items"], nlohmann::json::array({18, 19})) << "and the second";
+  EXPECT_EQ(railbury_run::ScoreEntry(record, "Rotation").value("counter", 0), 2);
+
+  RunResult third = Complete(kNoCardDue, 3);
+  ASSERT_EQ(third.code, 0) << Diagnosis(third);
+  for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 3: " << w;
+  record = Record();
+  EXPECT_EQ(record.value("Money", 0), 33);
+  EXPECT_EQ(record["Items"], nlohmann::json::array({18, 19})) << "no third card";
+  EXPECT_EQ(railbury_run::ScoreEntry(record, "Rotation").value("counter", 0), 3);
+}
+
+TEST_F(RotationHeadless, TheBackKeyAndTheReturnButtonLeadBackToTheMenu) {
+  const fs::path script = dir_ / "leave.script";
+  std::ofstream(script) << "expect-log \"Splash: to the lobby\" 12\n"
+                           "wait 0.8\n"
+                           "tap-name PlayButton\n"
+                           "expect-log \"Menu post start\" 2\n"
+                           "wait 1\n"
+                           "tap-name Rotation\n"
+                           "expect-log \"level_start Rotation\" 3\n"
+                           "wait 1\n"
+                           "tap-name Piece4\n"
+                           "wait 1\n"
+                           "key back\n"
+                           "expect-log \"Menu post start\" 3\n"
+                           "wait 1\n"
+                           "expect-scene Menu\n"
+                           "tap-name Rotation\n"
+                           "expect-log \"level_start Rotation\" 3\n"
+                           "wait 1\n"
+                           "tap-name ReturnButton\n"
+                           "expect-log \"Menu post start\" 3\n"
+                           "wait 1\n"
+                           "expect-scene Menu\n"
+                           "quit\n";
+  log_        = dir_ / "leave.log";
+  RunResult r = Railbury("--headless --seed 7 --log '" + log_.string() + "' --script '" + script.string() + "'");
+  ASSERT_EQ(r.code, 0) << Diagnosis(r);
+  for (const std::string& w : GameWarnings()) ADD_FAILURE() << w;
+  EXPECT_EQ(Record().value("Money", 0), 30) << "leaving early earns no ticket";
+}
+
+}  // namespace

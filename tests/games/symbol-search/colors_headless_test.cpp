@@ -1,0 +1,166 @@
+// Colors as a child meets it, through the real binary: a fresh start on a French device, the
+// splash, the lobby, the menu's Colors button, seven words marked by name from the log (one
+// selection from the wrong end, one that slides back, several read backwards), the square growing
+// to the whole grid, the finish screen and the way back. The first two completions earn Gandle's
+// two symbol-search cards on the menu; the third earns none and offers a replay, which starts the
+// game again. The record the runs leave is read back with --print-record; no warning may be
+// logged from the game's start to the end of each run.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/app/railbury_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using railbury_run::ReadFile;
+using railbury_run::RunResult;
+using railbury_run::ScoreEntry;
+
+// What a completion's run does after the last right answer, by completion.
+constexpr const char* kCardDue =
+    "expect-log \"level_complete Colors\" 3\n"
+    "wait 1\n"
+    "expect-scene Colors\n"               // the finish screen shows the ticket over the game
+    "expect-log \"Train name: Gandle\" 5\n"  // then the menu opens by itself and hands out the card
+    "expect-log \"Menu post start\" 1\n"
+    "expect-scene Menu\n"
+    "wait 2\n"
+    "quit\n";
+constexpr const char* kNoCardDue =
+    "expect-log \"level_complete Colors\" 3\n"
+    "wait 3\n"
+    "expect-scene Colors\n"  // no card: the finish screen stays and offers a replay
+    "tap-name ReplayButton\n"
+    "expect-log \"Colors: puzzle 1, square of 3\" 3\n"  // the game again, from its first puzzle
+    "expect-log \"level_start Colors\" 3\n"
+    "wait 1\n"
+    "expect-scene Colors\n"
+    "quit\n";
+
+class ColorsHeadless : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("railbury-colors-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // One run of the played-through script followed by tail, on the test's data folder.
+  RunResult Complete(const std::string& tail, int run) {
+    const fs::path data = fs::path(RAILBURY_TEST_DATA).parent_path() / "games" / "symbol-search" / "data";
+    const std::string play = ReadFile(data / "colors_seed7.script");
+    EXPECT_FALSE(play.empty()) << "the play script is missing";
+    fs::path script = dir_ / ("run" + std::to_string(run) + ".script");
+    std::ofstream(script) << play << tail;
+    log_ = dir_ / ("run" + std::to_string(run) + ".log");
+    return Railbury("--headless --lang fr --seed 7 --log '" + log_.string() + "' --script '" + script.string() + "'");
+  }
+
+  RunResult Railbury(const std::string& args) { return railbury_run::Railbury(dir_, args); }
+
+  nlohmann::json Record() {
+    RunResult r = Railbury("--print-record");
+    EXPECT_EQ(r.code, 0) << r.output;
+    return nlohmann::json::parse(r.output, nullptr, false);
+  }
+
+  std::vector<std::string> LogLines() const { return railbury_run::LogLines(log_); }
+
+  // Why a run failed, in a reader's terms: the script's message and the words the run dealt.
+  std::string Diagnosis(const RunResult& r) const {
+    const std::size_t failed = r.output.rfind("Script failed");
+    std::string why = failed == std::string::npos ? r.output.substr(r.output.size() > 600 ? r.output.size() - 600 : 0)
+                                                  : r.output.substr(failed);
+    std::string words;
+    for (const std::string& line : LogLines())
+      if (line.find("Colors: word") != std::string::npos) words += "  " + line + "\n";
+    if (why.find("no active object named Colors") != std::string::npos)
+      why += "\n(the menu shows Colors only when app/scenes.cpp registers Crosswords::RegisterScene)";
+    return why.substr(0, 600) + "\nWords of this run (the script's selections follow seed 7's words):\n" + words;
+  }
+
+  std::vector<std::string> GameWarnings() const { return railbury_run::WarningsFrom(LogLines(), "Colors"); }
+
+  fs::path dir_;
+  fs::path log_;
+};
+
+TEST_F(ColorsHeadless, ThreeCompletionsFromTheMenuEarnTwoCardsThenOfferAReplay) {
+  RunResult first = Complete(kCardDue, 1);
+  ASSERT_EQ(first.code, 0) << Diagnosis(first);
+  for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 1: " << w;
+  auto logged = [this](const std::string& text) {
+    int n = 0;
+    for (const std::string& line : LogLines()) n += line.find(text) != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(logged("Colors: right word"), 7);
+  EXPECT_EQ(logged("Colors: wrong selection"), 1) << "the word from its wrong end";
+  EXPECT_EQ(logged("Narration: instructionSymbolSearch"), 1);
+  EXPECT_GE(logged("Colors: puzzle 7, square of 6 from 0,0 to 5,5"), 1) << "the square grew to the whole grid";
+  nlohmann::json record = Record();
+  ASSERT_FALSE(record.is_discarded());
+  EXPECT_EQ(record.value("Language", ""), "fr") << "a French device gets the French narration";
+  EXPECT_EQ(record.value("Money", 0), 31);
+  EXPECT_EQ(record["Items"], nlohmann::json::array({16})) << "Gandle's first symbol-search card";
+  EXPECT_EQ(ScoreEntry(record, "Colors").value("counter", 0), 1);
+  EXPECT_EQ(ScoreEntry(record, "Colors").value("score", 0), 85) << "seven words of 10 points and three level steps of 5";
+
+  RunResult second = Complete(kCardDue, 2);
+  ASSERT_EQ(second.code, 0) << Diagnosis(second);
+  for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 2: " << w;
+  record = Record();
+  EXPECT_EQ(record.value("Money", 0), 32);
+  EXPECT_EQ(record["Items"], nlohmann::json::array({16, 17})) << "and the second";
+  EXPECT_EQ(ScoreEntry(record, "Colors").value("counter", 0), 2);
+
+  RunResult third = Complete(kNoCardDue, 3);
+  ASSERT_EQ(third.code, 0) << Diagnosis(third);
+  for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 3: " << w;
+  record = Record();
+  EXPECT_EQ(record.value("Money", 0), 33);
+  EXPECT_EQ(record["Items"], nlohmann::json::array({16, 17})) << "no third card";
+  EXPECT_EQ(ScoreEntry(record, "Colors").value("counter", 0), 3);
+  EXPECT_EQ(ScoreEntry(record, "Colors").value("score", 0), 85);
+}
+
+TEST_F(ColorsHeadless, TheBackKeyAndTheReturnButtonLeadBackToTheMenu) {
+  const fs::path script = dir_ / "leave.script";
+  std::ofstream(script) << "expect-log \"Splash: to the lobby\" 12\n"
+                           "wait 0.8\n"
+                           "tap-name PlayButton\n"
+                           "expect-log \"Menu post start\" 2\n"
+                           "wait 1\n"
+                           "tap-name Colors\n"
+                           "expect-log \"level_start Colors\" 3\n"
+                           "wait 2\n"
+                           "key back\n"
+                           "expect-log \"Menu post start\" 3\n"
+                           "wait 1\n"
+                           "expect-scene Menu\n"
+                           "tap-name Colors\n"
+                           "expect-log \"level_start Colors\" 3\n"
+                           "wait 1\n"
+                           "tap-name ReturnButton\n"
+                           "expect-log \"Menu post start\" 3\n"
+                           "wait 1\n"
+                           "expect-scene Menu\n"
+                           "quit\n";
+  log_         = dir_ / "leave.log";
+  RunResult r = Railbury("--headless --seed 7 --log '" + log_.string() + "' --script '" + script.string() + "'");
+  ASSERT_EQ(r.code, 0) << Diagnosis(r);
+  for (const std::string& w : GameWarnings()) ADD_FAILURE() << w;
+  EXPECT_EQ(Record().value("Money", 0), 30) << "leaving early earns no ticket";
+}
+
+}  // namespace
