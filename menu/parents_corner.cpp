@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
 
 #include "engine/core/log.h"
-#include "engine/platform/folders.h"
 #include "engine/platform/thumbnail_cache.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
@@ -42,11 +40,6 @@ engine::Handle<ParentsCorner> gOpen;
 
 // The album the painting scene keeps its photos in.
 constexpr const char* kAlbum = "Railbury";
-
-std::string AlbumFolder() {
-  const std::string& root = engine::Folders::pictures();
-  return root.empty() ? std::string() : (std::filesystem::path(root) / kAlbum).string();
-}
 
 bool AdvertsBuild() {
   Main* main = Main::Instance();
@@ -208,7 +201,7 @@ void ParentsCorner::ShowPaintings() {
   for (Object& cell : cells_)
     if (engine::GameObject* o = cell.Get()) engine::GameObject::Destroy(o);
   cells_.clear();
-  paintings = engine::AlbumPictures::List(AlbumFolder(), kAlbum);
+  paintings = engine::AlbumPictures::List(engine::AlbumPictures::Folder(kAlbum), kAlbum);
   engine::RectTransform*  content = paintingsContent.Get();
   engine::ThumbnailStrip* strip   = paintingsStrip.Get();
   if (!content || !strip) return;

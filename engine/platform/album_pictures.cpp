@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/platform/folders.h"
 
 namespace engine {
 
@@ -18,6 +19,11 @@ bool EndsWithJpg(const std::string& name) {
 }
 
 }  // namespace
+
+std::string AlbumPictures::Folder(const std::string& album) {
+  const std::string& root = Folders::pictures();
+  return root.empty() ? std::string() : (fs::path(root) / album).string();
+}
 
 std::vector<AlbumPicture> AlbumPictures::List(const std::string& folder, const std::string& prefix) {
   std::vector<AlbumPicture> pictures;

@@ -17,6 +17,8 @@ struct AlbumPicture {
 
 class AlbumPictures {
  public:
+  // The album's folder in the pictures folder; "" without a pictures folder.
+  static std::string Folder(const std::string& album);
   // Nothing (and no log line) when the folder does not exist: no picture was kept yet.
   static std::vector<AlbumPicture> List(const std::string& folder, const std::string& prefix);
   // Deletes one listed picture; false (and a warning) when it could not be.

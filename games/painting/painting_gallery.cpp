@@ -1,9 +1,6 @@
 #include "games/painting/painting_gallery.h"
 
-#include <filesystem>
-
 #include "engine/core/log.h"
-#include "engine/platform/folders.h"
 #include "engine/platform/thumbnail_cache.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
@@ -21,18 +18,13 @@ constexpr float kThumbW = 300, kThumbH = 170;
 
 }  // namespace
 
-std::string PaintingGallery::AlbumFolder() {
-  const std::string& root = engine::Folders::pictures();
-  return root.empty() ? std::string() : (std::filesystem::path(root) / Controller::kAlbum).string();
-}
-
 bool PaintingGallery::isOpen() const { return panel && panel->activeSelf(); }
 bool PaintingGallery::showingLarge() const { return large && large->activeSelf(); }
 
 void PaintingGallery::Open() {
   if (!cache_) cache_ = std::make_shared<engine::ThumbnailCache>(engine::ThumbnailCache::Size{int(kThumbW), int(kThumbH)},
                                                                   std::size_t(kCacheSize));
-  pictures = engine::AlbumPictures::List(AlbumFolder(), Controller::kAlbum);
+  pictures = engine::AlbumPictures::List(engine::AlbumPictures::Folder(Controller::kAlbum), Controller::kAlbum);
   Fill();
   if (panel) panel->SetActive(true);
   CloseLarge();

@@ -52,8 +52,6 @@ class PaintingGallery : public engine::Component {
   bool isOpen() const;
   bool showingLarge() const;
 
-  static std::string AlbumFolder();  // <pictures>/Railbury; "" without a pictures folder
-
  private:
   void Fill();  // one cell per picture
 

@@ -21,6 +21,7 @@
 #include "promo/privacy_statement.h"
 #include "sound/sound_volumes.h"
 #include "tests/engine/platform/album_fixture.h"
+#include "tests/level/screen_rects.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace {
@@ -306,10 +307,8 @@ TEST_P(ParentsShapes, TheCornerFitsTheScreen) {
     engine::GameObject* o = Active(name);
     ASSERT_TRUE(o) << name;
     engine::Rect r = o->GetComponent<engine::RectTransform>()->screenRect();
-    EXPECT_GE(r.x, -1) << name;
-    EXPECT_GE(r.y, -1) << name;
-    EXPECT_LE(r.x + r.w, float(width_) + 1) << name;
-    EXPECT_LE(r.y + r.h, float(height_) + 1) << name;
+    EXPECT_TRUE(screen_rects::Inside(r, {-1, -1, float(width_) + 2, float(height_) + 2}))
+        << name << " " << screen_rects::Str(r);
     if (std::string(name) != "Played_Sums" && std::string(name) != "ParentsBoard") {
       EXPECT_GE(r.h / scale, 63) << name;  // a slider's own rectangle; its handle reaches 90
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/thumbnail_strip.h"
 #include "games/painting/painting_gallery.h"
 #include "tests/engine/platform/album_fixture.h"
+#include "tests/level/screen_rects.h"
 #include "tests/games/painting/paint_fixture.h"
 
 namespace {
@@ -128,10 +129,8 @@ TEST_P(PaintGalleryShapes, TheGalleryFitsTheScreen) {
     engine::GameObject* o = Active(name);
     ASSERT_TRUE(o) << name;
     engine::Rect r = o->GetComponent<engine::RectTransform>()->screenRect();
-    EXPECT_GE(r.x, -1) << name;
-    EXPECT_GE(r.y, -1) << name;
-    EXPECT_LE(r.x + r.w, float(width_) + 1) << name;
-    EXPECT_LE(r.y + r.h, float(height_) + 1) << name;
+    EXPECT_TRUE(screen_rects::Inside(r, {-1, -1, float(width_) + 2, float(height_) + 2}))
+        << name << " " << screen_rects::Str(r);
   }
   Shot("gallery_" + std::to_string(width_) + "x" + std::to_string(height_) + ".png");
   Tap("Painting1");
