@@ -13,6 +13,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/thumbnail_strip.h"
+#include "frame/main.h"
 #include "localization/autotranslated_text.h"
 #include "menu/hold_button.h"
 #include "menu/menu_scenes.h"
@@ -21,6 +22,7 @@
 #include "menu/parents_texts.h"
 #include "menu/scene_builders.h"
 #include "promo/promo_widgets.h"
+#include "sound/manager_sound.h"
 
 namespace MenuScenes {
 namespace {
@@ -141,6 +143,9 @@ void BuildParents(engine::Scene&) {
   holdButton->seconds = 3;
   holdButton->fill  = holdFill;
   holdButton->onHeld.Subscribe(call(&ParentsCorner::StartAgain));
+  holdButton->onPressed.Subscribe([] {
+    if (Main* main = Main::Instance()) ManagerSound::PlayEffect(main->clickButtonMenu);
+  });
   corner->startAgain = holdButton;
   corner->holdLabel  = holdText;
   Image* restore = Picture(Place("RestoreButton", board, {0, 1}, {kLeft + 497, -537}, {90, 90}), "UI/button_restore");
