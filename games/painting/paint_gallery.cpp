@@ -82,7 +82,7 @@ void BuildGallery(Controller& c) {
   Translated(&Place("GalleryTitle", &board->gameObject(), {0.5f, 1}, {0, -40}, {760, 80})->gameObject(), "Title",
              kTitle, 54);
 
-  RectTransform* view = Place("GalleryStrip", &board->gameObject(), {0.5f, 0.5f}, {0, -30}, {1100, 300});
+  RectTransform* view = Place("GalleryStrip", &board->gameObject(), {0.5f, 0.5f}, {0, -30}, {1050, 300});
   view->pivot         = {0.5f, 0.5f};
   view->gameObject().AddComponent<engine::RectMask2D>();
   view->gameObject().AddComponent<Image>()->color = {0.169f, 0.129f, 0.251f, 0.08f};  // drags between cells scroll

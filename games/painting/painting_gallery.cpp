@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/thumbnail_strip.h"
 #include "games/painting/controller.h"
+#include "level/desplegable.h"
 
 namespace Paint {
 
@@ -28,12 +29,14 @@ void PaintingGallery::Open() {
   Fill();
   if (panel) panel->SetActive(true);
   CloseLarge();
+  if (Desplegable* menu = Desplegable::Instance()) menu->Hide();  // its return key would cover the board
   engine::Log::Info("Paint: gallery opened with " + std::to_string(pictures.size()) + " paintings");
 }
 
 void PaintingGallery::Close() {
   CloseLarge();
   if (panel) panel->SetActive(false);
+  if (Desplegable* menu = Desplegable::Instance()) menu->Show();
   for (auto& cell : cells_)
     if (engine::GameObject* o = cell.Get()) engine::GameObject::Destroy(o);
   cells_.clear();

@@ -2,7 +2,8 @@
 // "Railbury" album, newest first, as a strip of thumbnails that scrolls sideways (made on a
 // worker thread and cached, so sixty cost what six do); a tap on one shows it large, a tap on
 // the large one or its close key goes back to the strip. The close key (GalleryClose) and the
-// back key return to the canvas. Nothing can be deleted here: that is for the grown-ups' corner.
+// back key return to the canvas; the drop-down menu hides meanwhile. Nothing can be deleted
+// here: that is for the grown-ups' corner.
 //
 // Thumbnails are named Painting0, Painting1, ... (newest first), the large view PaintingLarge.
 #pragma once
