@@ -19,7 +19,11 @@ ThumbnailCache::ThumbnailCache(Size maxSize, std::size_t capacity, bool threaded
     : maxSize_(maxSize), capacity_(std::max<std::size_t>(capacity, 1)), threaded_(threaded) {
   // The decoders are set up here, on the main thread, where SDL_image expects it.
   IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
-  if (threaded_) worker_ = std::thread([this] { Work(); });
+  if (threaded_)
+    worker_ = std::thread([this] {
+      Work();
+      SDL_TLSCleanup();  // SDL keeps its error text per thread; a thread it did not make must free it
+    });
 }
 
 ThumbnailCache::~ThumbnailCache() {
