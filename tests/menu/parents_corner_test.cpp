@@ -15,6 +15,7 @@
 #include "player/manager_money.h"
 #include "engine/ui/text.h"
 #include "frame/main.h"
+#include "localization/lenguage.h"
 #include "menu/hold_button.h"
 #include "menu/parents_corner.h"
 #include "promo/parental_control.h"
@@ -119,8 +120,9 @@ TEST_F(ParentsTest, TheCornerOpensOnlyBehindTheGateAndTheBackKeyAndCloseKeyLeave
   EXPECT_NE(Active("ParentsButton"), nullptr);
 }
 
-// The privacy statement opens from the corner at once: its gate was passed to get here.
-TEST_F(ParentsTest, ThePrivacyStatementOpensWithNoSecondGate) {
+// The privacy statement and the language panel open from the corner at once, over it: its gate
+// was passed to get here.
+TEST_F(ParentsTest, ThePrivacyStatementAndTheLanguagePanelOpenOverItWithNoSecondGate) {
   Boot();
   Open("Menu");
   OpenCorner();
@@ -132,6 +134,15 @@ TEST_F(ParentsTest, ThePrivacyStatementOpensWithNoSecondGate) {
   Frames(2);
   EXPECT_EQ(PrivacyStatement::instance(), nullptr);
   EXPECT_NE(ParentsCorner::instance(), nullptr) << "the back key closes the top panel only";
+
+  Tap("ParentsLanguage");
+  Frames(3);
+  EXPECT_EQ(ParentalControl::instance(), nullptr);
+  ASSERT_NE(Menu::Lenguage::instance.Get(), nullptr);
+  engine::Input::InjectBack();
+  Frames(2);
+  EXPECT_EQ(Menu::Lenguage::instance.Get(), nullptr);
+  EXPECT_NE(ParentsCorner::instance(), nullptr);
 }
 
 // A slider moved under the finger changes the music playing at once; the next run starts at it.
