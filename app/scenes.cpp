@@ -7,7 +7,9 @@
 #include "games/painting/paint_scene.h"
 #include "games/pet-care/tamagochi_scene.h"
 #include "games/piano/piano_scene.h"
+#include "games/racing/racing_scene.h"
 #include "games/rotation/rotation_scene.h"
+#include "games/safari/safari_scene.h"
 #include "games/sums/sums_scene.h"
 #include "games/tracing/tracing_scene.h"
 #include "games/symbol-search/colors_scene.h"
@@ -36,11 +38,13 @@ void RegisterScenes() {
   Paint::RegisterScene();
   Tamagochi::RegisterScene();
   Piano::RegisterScene();
+  Safari::RegisterScene();
   MatchRotation::RegisterScene();
   Washing::RegisterScene();
   Sums::RegisterScene();
   Tracing::RegisterScene();
   Crosswords::RegisterScene();
+  Racing::RegisterScene();
 }
 
 }  // namespace railbury

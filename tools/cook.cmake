@@ -3,7 +3,8 @@
 #   *.svg                 -> PNG at the SVG's own size (rsvg-convert)
 #   narration/lines.json  -> Narrations/<code>/<clip>.ogg, spoken by espeak-ng
 #   music/<name>.tune     -> Music/<name>.ogg, a seamless loop (railbury_tune, fluidsynth)
-#   other/<name>.tune     -> other/<name>.ogg, a one-shot sound (railbury_tune, fluidsynth)
+#   other/<name>.tune     -> other/<name>.ogg, a one-shot sound (railbury_tune, fluidsynth);
+#                            sounds/<name>.tune -> Sounds/<name>.ogg
 #   sounds/<name>.sox     -> Sounds/<name>.ogg, from a sox recipe
 #   <path>/<name>.cut     -> <path>/<name>/: jigsaw pieces' masks, outlines and indexes (railbury_jigsaw_cut)
 #   *.md                  -> skipped; anything else is copied (music/ and sounds/ into Music/, Sounds/)
@@ -204,8 +205,12 @@ function(railbury_cook_tree target src_dir out_dir)
         DEPENDS ${src} railbury_tune ${RAILBURY_COOK_DIR}/cook_music.sh
         COMMENT "Playing ${rel}" VERBATIM)
     elseif(rel MATCHES "^(.+)\\.tune$")
-      # A tune outside music/ is a one-shot sound (a key's note, a jingle), not a loop.
+      # A tune outside music/ is a one-shot sound (a key's note, a jingle), not a loop; one in
+      # sounds/ is shared, with the effects in Sounds/.
       set(out ${out_dir}/${CMAKE_MATCH_1}.ogg)
+      if(rel MATCHES "^sounds/([^/]+)\\.tune$")
+        set(out ${out_dir}/Sounds/${CMAKE_MATCH_1}.ogg)
+      endif()
       add_custom_command(OUTPUT ${out}
         COMMAND ${RAILBURY_COOK_DIR}/cook_music.sh $<TARGET_FILE:railbury_tune> ${src} ${out} ${RAILBURY_SOUNDFONT} once
         DEPENDS ${src} railbury_tune ${RAILBURY_COOK_DIR}/cook_music.sh

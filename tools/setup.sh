@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libgtest-dev libbenchmark-dev
   libcpp-httplib-dev fonts-sil-andika espeak-ng sox vorbis-tools librsvg2-bin
-  timgm6mb-soundfont)
+  timgm6mb-soundfont appstream desktop-file-utils)
 no_recommends=(fluidsynth)   # its recommends pull in a desktop sound stack
 
 missing() {

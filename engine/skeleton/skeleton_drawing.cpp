@@ -1,5 +1,6 @@
 #include "engine/skeleton/skeleton_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/draw.h"
@@ -52,6 +53,22 @@ Rect SkeletonBounds(const Skeleton& skeleton) {
     }
   }
   return any ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+}
+
+bool SkeletonCovers(const Skeleton& skeleton, Vec2 figurePoint, float alphaThreshold) {
+  const SkeletonData& data = skeleton.data();
+  for (std::size_t i = 0; i < skeleton.slots().size(); ++i) {
+    const AttachmentData* a = skeleton.attachmentOf(i);
+    if (!a || !a->sprite || !a->sprite->texture() || skeleton.slots()[i].color.a <= 0) continue;
+    const Vec2 p = (skeleton.bones()[data.slots()[i].bone].world * a->local).Inverse().Apply(figurePoint);
+    const Rect r = LocalRect(*a);
+    if (!r.Contains(p)) continue;
+    const RectInt region = a->sprite->rect();
+    const int     x      = region.x + std::min(region.w - 1, int(p.x - r.x));
+    const int     y      = region.y + std::min(region.h - 1, int(p.y - r.y));
+    if (a->sprite->texture()->GetPixel(x, y).a >= alphaThreshold) return true;
+  }
+  return false;
 }
 
 }  // namespace engine

@@ -18,4 +18,8 @@ void DrawSkeleton(const Skeleton& skeleton, const Affine2& figureToScreen, Color
 // The box around every picture the skeleton shows, in figure pixels; empty when it shows none.
 Rect SkeletonBounds(const Skeleton& skeleton);
 
+// Whether a picture the skeleton shows is at least alphaThreshold opaque at this figure point
+// (from the last UpdateWorldTransform): a touch on the figure itself, not its box's corners.
+bool SkeletonCovers(const Skeleton& skeleton, Vec2 figurePoint, float alphaThreshold);
+
 }  // namespace engine

@@ -25,8 +25,10 @@ void SkeletonGraphic::DrawGraphic(float alpha) {
 }
 
 bool SkeletonGraphic::HitTest(Vec2 local) const {
-  if (!figure_.skeleton()) return false;
-  return TransformedBounds(figureToLocal(), figure_.bounds()).Contains(local);
+  const Skeleton* s = figure_.skeleton();
+  if (!s || !TransformedBounds(figureToLocal(), figure_.bounds()).Contains(local)) return false;
+  return alphaHitTestMinimumThreshold <= 0 ||
+         SkeletonCovers(*s, figureToLocal().Inverse().Apply(local), alphaHitTestMinimumThreshold);
 }
 
 }  // namespace engine

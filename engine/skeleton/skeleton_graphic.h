@@ -1,7 +1,8 @@
 // A skeletal figure in the UI: a Graphic drawn by its canvas in hierarchy order, the figure's
 // origin at the object's pivot, figureScale canvas units per figure pixel. It plays its tracks
 // by game time (or real time) in Update and takes touches where its rectangle and the box of
-// what it shows overlap.
+// what it shows overlap; with alphaHitTestMinimumThreshold above 0, only where one of its
+// pictures is at least that opaque (a long-necked figure's box is mostly empty).
 #pragma once
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ class SkeletonGraphic : public Graphic {
   bool      flipX        = false;
   BlendMode blend        = BlendMode::Normal;
   bool      unscaledTime = false;
+  float     alphaHitTestMinimumThreshold = 0;
 
   void SetData(std::shared_ptr<const SkeletonData> data) { figure_.SetData(std::move(data)); }
   bool Load(const std::string& name, const std::string& imageFolder = {}) { return figure_.Load(name, imageFolder); }

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/input/pointer_router.h"
 #include "engine/platform/object_locator.h"
 #include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/canvas.h"
@@ -96,10 +97,17 @@ void EnsureUiLocator() {
     if (!canvas || !canvas->isActiveAndEnabled()) return std::nullopt;
     canvas->UpdateLayout();
     // Where its own graphic takes the touch: an image with an alpha threshold may be clear at
-    // its centre.
+    // its centre, and a graphic drawn over it (a bush in front of an animal) takes the touches
+    // it covers, unless it is a child of it.
     if (auto* g = o.GetComponent<Graphic>(); g && g->isActiveAndEnabled() && g->raycastTarget) {
       Rect box = rt->rect();
-      auto covers = [g, box](Vec2 local) { return box.Contains(local) && g->HitTest(local); };
+      auto covers = [g, box, rt, &o](Vec2 local) {
+        if (!box.Contains(local) || !g->HitTest(local)) return false;
+        // The object itself or a child of it, whose touches bubble up to it.
+        for (GameObject* top = PointerRouter::ObjectAt(rt->LocalToScreenPoint(local)); top; top = top->parent())
+          if (top == &o) return true;
+        return false;
+      };
       if (auto local = ObjectLocator::CoveredPoint(box, covers)) return rt->LocalToScreenPoint(*local);
     }
     return rt->screenCenter();

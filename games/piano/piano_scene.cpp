@@ -187,7 +187,7 @@ void BuildScene(engine::Scene&) {
   game->backgroundSound  = Resources::LoadClip("Music/piano");
   game->instructionSound = Resources::LoadClip("Narrations/br/instructionPiano");
   game->tryAgainVoice    = Resources::LoadClip("Narrations/br/pianoTryAgain");
-  game->sadTrumpet       = Resources::LoadClip("games/piano/sounds/sadTrumpet");
+  game->sadTrumpet       = Resources::LoadClip("Sounds/sadTrumpet");
   game->startSound       = Resources::LoadClip("games/piano/sounds/start");
   for (int i = 0; i < kKeys; ++i)
     game->noteSounds.push_back(Resources::LoadClip("games/piano/sounds/key" + std::to_string(i)));

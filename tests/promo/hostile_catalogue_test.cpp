@@ -61,7 +61,8 @@ TEST_F(HostileCatalogue, ACatalogueLargerThanAMegabyteIsRefusedAndAHugePictureIs
   server_.Serve("/wide.png", HugePngHeader(8192, 8192), "image/png");
   server_.Serve("/fine.png", PngBytes(kBlue));
   ASSERT_TRUE(LoadAndWait([](MoreAppsButton& m) { return m.appsButton.size() == 1; }));
-  Advance(3);
+  // The three pictures answer in any order; the refusals are logged as each arrives.
+  ASSERT_TRUE(StepUntil([&] { return LinesWith("pixels is larger than 2048 x 2048") == 2; }, 10));
 
   EXPECT_EQ(apps_->appsButton[0].id, "fine");
   EXPECT_TRUE(Logged("the picture huge from " + server_.Url("/huge.png") +

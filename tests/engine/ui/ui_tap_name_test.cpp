@@ -1,3 +1,4 @@
+#include "engine/input/pointer_router.h"
 #include "engine/platform/application.h"
 #include "engine/platform/object_locator.h"
 #include "engine/platform/script_player.h"
@@ -47,6 +48,21 @@ TEST_F(UiTapName, TapNamePressesUiButtonsWhereTheyAre) {
   EXPECT_EQ(play, 1);
   EXPECT_EQ(card, 1) << "the last card of the second row";
   EXPECT_EQ(decoy, 0) << "the big button behind took nothing";
+}
+
+// A button half hidden behind another graphic that takes touches is tapped where it shows.
+TEST_F(UiTapName, TapNamePressesAPartlyCoveredButtonWhereItShows) {
+  Canvas* canvas = MakeCanvas();
+  int     hidden = 0, cover = 0;
+  MakeButton(&canvas->gameObject(), "Hidden", {0, 0}, {200, 100}, &hidden);
+  MakeButton(&canvas->gameObject(), "Cover", {-50, 0}, {120, 140}, &cover);  // over its centre and left
+
+  Play("tap-name Hidden\nwait 0.1\n");
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(cover, 0);
+  std::optional<Vec2> at = ObjectLocator::ScreenPointOf(*GameObject::Find("Hidden"));
+  ASSERT_TRUE(at.has_value());
+  EXPECT_EQ(PointerRouter::ObjectAt(*at), GameObject::Find("Hidden"));
 }
 
 }  // namespace

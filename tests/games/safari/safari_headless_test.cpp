@@ -1,0 +1,192 @@
+// The photo safari as a child meets it, through the real binary: a fresh start on a German
+// device, the splash, the lobby, the menu's Safari button, every target photographed from the
+// log (another animal tapped first, which does nothing, and the first target tapped twice,
+// which counts once), the finish screen and the way back. The first two completions earn
+// Varrow's two safari cards on the menu; the third earns none and offers a replay, which starts
+// the safari again. The record the runs leave is read back with --print-record; no warning may
+// be logged from the game's start to the end of each run.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/app/railbury_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using railbury_run::ReadFile;
+using railbury_run::RunResult;
+
+// What a completion's run does after the last photo, by completion.
+constexpr const char* kCardDue =
+    "expect-log \"level_complete Safari\" 3\n"
+    "wait 1\n"
+    "expect-scene Safari\n"                 // the finish screen shows the ticket over the game
+    "expect-log \"Train name: Varrow\" 5\n"  // then the menu opens by itself and hands out the card
+    "expect-log \"Menu post start\" 1\n"
+    "expect-scene Menu\n"
+    "wait 2\n"
+    "quit\n";
+constexpr const char* kNoCardDue =
+    "expect-log \"level_complete Safari\" 3\n"
+    "wait 3\n"
+    "expect-scene Safari\n"  // no card: the finish screen stays and offers a replay
+    "tap-name ReplayButton\n"
+    "expect-log \"Safari: target \" 4\n"  // the safari again, from its first target
+    "expect-log \"out at spot\" 3\n"
+    "expect-scene Safari\n"
+    "quit\n";
+
+class SafariHeadless : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("railbury-safari-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // One run of the played-through script followed by tail, on the test's data folder.
+  RunResult Complete(const std::string& tail, int run) {
+    const fs::path data = fs::path(RAILBURY_TEST_DATA).parent_path() / "games" / "safari" / "data";
+    const std::string play = ReadFile(data / "safari_seed7.script");
+    EXPECT_FALSE(play.empty()) << "the play script is missing";
+    fs::path script = dir_ / ("run" + std::to_string(run) + ".script");
+    std::ofstream(script) << play << tail;
+    log_ = dir_ / ("run" + std::to_string(run) + ".log");
+    return Railbury("--headless --lang de --seed 7 --log-times --log '" + log_.string() + "' --script '" +
+                    script.string() + "'");
+  }
+
+  RunResult Railbury(const std::string& args) { return railbury_run::Railbury(dir_, args); }
+
+  nlohmann::json Record() {
+    RunResult r = Railbury("--print-record");
+    EXPECT_EQ(r.code, 0) << r.output;
+    return nlohmann::json::parse(r.output, nullptr, false);
+  }
+
+  std::vector<std::string> LogLines() const {
+    std::istringstream       log(ReadFile(log_));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    return lines;
+  }
+  int Count(const std::string& text) const {
+    int n = 0;
+    for (const std::string& line : LogLines()) n += line.find(text) != std::string::npos;
+    return n;
+  }
+
+  // Why a run failed, in a reader's terms: the script's message and the safari as it went.
+  std::string Diagnosis(const RunResult& r) const {
+    const std::size_t failed = r.output.rfind("Script failed");
+    std::string why = failed == std::string::npos ? r.output.substr(r.output.size() > 600 ? r.output.size() - 600 : 0)
+                                                  : r.output.substr(failed);
+    std::string safari;
+    for (const std::string& line : LogLines())
+      if (line.find("Safari: ") != std::string::npos) safari += "  " + line + "\n";
+    if (why.find("no active object named Safari") != std::string::npos)
+      why += "\n(the menu shows Safari only when app/scenes.cpp registers Safari::RegisterScene)";
+    return why.substr(0, 600) + "\nThe safari of this run (the script follows seed 7's appearances):\n" +
+           safari.substr(0, 4000);
+  }
+
+  // Warnings from the game's loading to the end of the run. The more-apps catalogue cannot be
+  // fetched on a machine without a network, and the ad manager says "ManagerAds: Open menu" as
+  // a warning each time the menu opens: neither is a fault of the game or its finish.
+  std::vector<std::string> GameWarnings() const {
+    std::vector<std::string> found;
+    bool                     inGame = false;
+    for (const std::string& line : LogLines()) {
+      inGame = inGame || line.find("Loading: Safari") != std::string::npos;
+      if (!inGame || line.find("[warning]") == std::string::npos) continue;
+      if (line.find("HTTP: GET") != std::string::npos || line.find("Error downloading more apps") != std::string::npos ||
+          line.find("ManagerAds: Open menu") != std::string::npos)
+        continue;
+      found.push_back(line);
+    }
+    return found;
+  }
+
+  static nlohmann::json Entry(const nlohmann::json& record, const std::string& game) {
+    for (const auto& s : record.value("Scores", nlohmann::json::array()))
+      if (s.value("level", "") == game) return s;
+    return nlohmann::json::object();
+  }
+
+  fs::path dir_;
+  fs::path log_;
+};
+
+TEST_F(SafariHeadless, ThreeSafarisFromTheMenuEarnVarrowsTwoCardsThenOfferAReplay) {
+  RunResult first = Complete(kCardDue, 1);
+  ASSERT_EQ(first.code, 0) << Diagnosis(first);
+  for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 1: " << w;
+  EXPECT_EQ(Count("Safari: photo of the "), 5) << "the other animal and the second tap took no photo";
+  EXPECT_EQ(Count("Safari: target "), 5);
+  for (const char* name : {"parrot", "crocodile", "hippo", "zebra", "elephant"})
+    EXPECT_EQ(Count(std::string("Narration: animal_") + name), 1) << name << "'s name is said as it becomes the target";
+  nlohmann::json record = Record();
+  ASSERT_FALSE(record.is_discarded());
+  EXPECT_EQ(record.value("Language", ""), "de") << "a German device gets the German narration";
+  EXPECT_EQ(record.value("Money", 0), 31) << "one ticket";
+  EXPECT_EQ(record["Items"], nlohmann::json::array({20})) << "Varrow's first safari card";
+  EXPECT_EQ(Entry(record, "Safari").value("counter", 0), 1);
+  EXPECT_EQ(Entry(record, "Safari").value("score", -1), 0) << "photos score no points";
+
+  RunResult second = Complete(kCardDue, 2);
+  ASSERT_EQ(second.code, 0) << Diagnosis(second);
+  for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 2: " << w;
+  record = Record();
+  EXPECT_EQ(record.value("Money", 0), 32);
+  EXPECT_EQ(record["Items"], nlohmann::json::array({20, 21})) << "and the second";
+  EXPECT_EQ(Entry(record, "Safari").value("counter", 0), 2);
+
+  RunResult third = Complete(kNoCardDue, 3);
+  ASSERT_EQ(third.code, 0) << Diagnosis(third);
+  for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 3: " << w;
+  record = Record();
+  EXPECT_EQ(record.value("Money", 0), 33);
+  EXPECT_EQ(record["Items"], nlohmann::json::array({20, 21})) << "no third card";
+  EXPECT_EQ(Entry(record, "Safari").value("counter", 0), 3);
+}
+
+TEST_F(SafariHeadless, TheBackKeyAndTheReturnButtonLeadBackToTheMenu) {
+  const fs::path script = dir_ / "leave.script";
+  std::ofstream(script) << "expect-log \"Splash: to the lobby\" 12\n"
+                           "wait 0.8\n"
+                           "tap-name PlayButton\n"
+                           "expect-log \"Menu post start\" 2\n"
+                           "wait 1\n"
+                           "expect-scene Menu\n"
+                           "tap-name Safari\n"
+                           "expect-log \"level_start Safari\" 3\n"
+                           "expect-log \"out at spot\" 4\n"
+                           "key back\n"
+                           "expect-log \"Menu post start\" 3\n"
+                           "wait 1\n"
+                           "expect-scene Menu\n"
+                           "tap-name Safari\n"
+                           "expect-log \"level_start Safari\" 3\n"
+                           "wait 1\n"
+                           "tap-name ReturnButton\n"
+                           "expect-log \"Menu post start\" 3\n"
+                           "wait 1\n"
+                           "expect-scene Menu\n"
+                           "quit\n";
+  log_         = dir_ / "leave.log";
+  RunResult r = Railbury("--headless --seed 7 --log '" + log_.string() + "' --script '" + script.string() + "'");
+  ASSERT_EQ(r.code, 0) << Diagnosis(r);
+  for (const std::string& w : GameWarnings()) ADD_FAILURE() << w;
+  EXPECT_EQ(Record().value("Money", 0), 30) << "leaving early earns no ticket";
+}
+
+}  // namespace
