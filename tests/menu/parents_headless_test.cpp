@@ -22,7 +22,7 @@ TEST(ParentsHeadless, TheGateTheCornerAndAVolumeKeptInThePreferences) {
   const std::string script = std::string(RAILBURY_TESTS_DIR) + "/menu/data/parents_seed3.script";
   railbury_run::RunResult run = railbury_run::Railbury(
       dir, "--headless --seed 3 --pictures-dir '" + (dir / "pictures").string() + "' --script '" + script +
-               "' --log '" + (dir / "run.log").string() + "'");
+               "' --screenshot-dir '" + (dir / "shots").string() + "' --log '" + (dir / "run.log").string() + "'");
   ASSERT_EQ(run.code, 0) << run.output;
   const std::string log = railbury_run::ReadFile(dir / "run.log");
   EXPECT_NE(log.find("Parents: corner open (0 games played, 0 paintings kept)"), std::string::npos);
