@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/analytics.h"
+#include "engine/platform/preferences.h"
 #include "frame/fade.h"
 #include "frame/manager_scenes.h"
 #include "layout/ratios.h"
@@ -15,6 +16,7 @@
 #include "promo/parental_control.h"
 #include "promo/privacy_statement.h"
 #include "sound/manager_sound.h"
+#include "sound/sound_volumes.h"
 
 namespace {
 
@@ -37,10 +39,15 @@ void Main::OnAwakeCallback() {
     UserInfo.Advertisment            = AdvertismentEnabled;
     ManagerUser::UserInfo.Advertisment = AdvertismentEnabled;
   }
+  if (engine::Preferences::GetBool(AdvertsOffPreference, false)) {
+    UserInfo.Advertisment              = false;
+    ManagerUser::UserInfo.Advertisment = false;
+  }
   ManagerMoney::Money        = UserInfo.Money;
   ManagerMoney::MaximumMoney = MaximumMoney;
   // The field narrations feeds the effect maximum and effects the narration maximum.
   ManagerSound::Init(SoundSource.Get(), backgroundMusic, narrations, effects, globalSound);
+  SoundVolumes::Apply();
   if (UserInfo.Muted) ManagerSound::Mute();
   Ratios::Initialize();
   ManagerScenes::Initialize();
@@ -137,4 +144,12 @@ void Main::OnClickLenguage(Desplegable*) { ManagerScenes::LoadSceneAdditiveMerge
 // it; the statement is a panel scene merged into the current one, like the language panel.
 void Main::OnClickPrivacy(Desplegable*) {
   ParentalControl::Open([] { ManagerScenes::LoadSceneAdditiveMerge(PrivacyStatement::SceneName); });
+}
+
+void Main::SetAdvertsOff(bool off) {
+  engine::Preferences::SetBool(AdvertsOffPreference, off);
+  UserInfo.Advertisment              = AdvertismentEnabled && !off;
+  ManagerUser::UserInfo.Advertisment = UserInfo.Advertisment;
+  ManagerUser::DataSave();
+  engine::Log::Info(off ? "Adverts switched off by a grown-up" : "Adverts allowed again by a grown-up");
 }

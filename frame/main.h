@@ -34,6 +34,8 @@ class Main : public Singleton<Main> {
 
   bool AnalyticsEnabled    = false;  // false: analytics in debug mode (log only)
   bool AdvertismentEnabled = false;  // copied into the record's Advertisment flag unless that is off
+  // The grown-up's "adverts off", kept in the user's preferences: it holds the record's flag off.
+  static constexpr const char* AdvertsOffPreference = "advertsOff";
   // Maximum volumes handed to the sound manager.
   float globalSound = 1, backgroundMusic = 1, narrations = 1, effects = 1;
 
@@ -60,6 +62,8 @@ class Main : public Singleton<Main> {
   void OnAnswerWrongLevel(Level* level);
   void OnClickLenguage(Desplegable* menu);
   void OnClickPrivacy(Desplegable* menu);  // the privacy statement, behind the parental gate
+  // Keeps the choice and sets the record's flag: adverts only where the build enables them.
+  void SetAdvertsOff(bool off);
 
  protected:
   void OnAwakeCallback() override;

@@ -19,6 +19,7 @@
 #include "localization/lenguage.h"
 #include "menu/activities.h"
 #include "menu/card_menu.h"
+#include "menu/parents_corner.h"
 #include "player/manager_user.h"
 #include "player/wallet.h"
 #include "promo/more_apps_button.h"
@@ -59,7 +60,7 @@ void Controller::Update() {
 
 bool Controller::CloseTopOverlay() {
   auto shown = [](const engine::Handle<engine::GameObject>& o) { return o && o->activeInHierarchy(); };
-  // In the order the canvases stack: the gate, the privacy statement, the language panel, the menu's overlay (the award
+  // In the order the canvases stack: the gate, the privacy statement, the language panel, the grown-ups' corner, the menu's overlay (the award
   // over the album), then the more-apps canvas (the banner over the panel).
   if (ParentalControl* gate = ParentalControl::instance()) {
     gate->CallbackClose();
@@ -71,6 +72,10 @@ bool Controller::CloseTopOverlay() {
   }
   if (Lenguage* panel = Lenguage::instance.Get()) {
     panel->Close();
+    return true;
+  }
+  if (ParentsCorner* corner = ParentsCorner::instance()) {
+    corner->CallbackClose();
     return true;
   }
   if (shown(rewardObject)) {

@@ -2,7 +2,7 @@
 // speaks its welcome the first time a player record ever opens it, awards the card a finished
 // game has earned (or asks the ad manager for its menu offers at once), shows the drop-down menu
 // and the ticket count. The back key closes the topmost thing over the menu (the parental gate,
-// the language panel, the card award, the album, the banner, the more-apps panel) and quits the
+// the language panel, the grown-ups' corner, the card award, the album, the banner, the more-apps panel) and quits the
 // application only from the bare menu; during a scene change it does nothing.
 //
 // The award request is set by Main when a game is finished for the first or second time; the

@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "frame/main.h"
 #include "level/cheer_parts.h"
 #include "menu/activities.h"
 #include "menu/ads_placement.h"
@@ -30,9 +31,11 @@
 #include "menu/menu_content.h"
 #include "menu/menu_parts.h"
 #include "menu/menu_widgets.h"
+#include "menu/parents_corner.h"
 #include "menu/scene_builders.h"
 #include "promo/more_apps_button.h"
 #include "promo/more_apps_content.h"
+#include "sound/manager_sound.h"
 
 namespace MenuScenes {
 namespace {
@@ -228,6 +231,13 @@ void BuildMenu(engine::Scene&) {
   std::array<Vec2, 3> hosts     = AlbumButtons(root, l, *album);
   MenuParts::BuildAward(overlay, l.canvas, *controller, hosts);
   StarWallet(overlay);
+
+  // The grown-ups' corner: small, low in the corner, away from the game buttons.
+  engine::Image* parents = Picture(Place("ParentsButton", root, {1, 0}, {-18, 14}, {90, 90}), "UI/button_parents");
+  Pressable(parents, [] {
+    if (Main* main = Main::Instance()) ManagerSound::PlayEffect(main->clickButtonMenu);
+    Menu::ParentsCorner::Open();
+  });
 
   MoreAppsButton* more = BuildMoreApps();
   if (ads) ads->moreApps = more;

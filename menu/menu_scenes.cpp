@@ -9,6 +9,7 @@ void Register() {
   engine::SceneManager::Register(kSplash, BuildSplash);
   engine::SceneManager::Register(kLobby, BuildLobby);
   engine::SceneManager::Register(kMenu, BuildMenu);
+  engine::SceneManager::Register(kParents, BuildParents);
 }
 
 }  // namespace MenuScenes

@@ -10,5 +10,6 @@ namespace MenuScenes {
 void BuildSplash(engine::Scene& scene);
 void BuildLobby(engine::Scene& scene);
 void BuildMenu(engine::Scene& scene);
+void BuildParents(engine::Scene& scene);  // the grown-ups' corner, a panel over the menu
 
 }  // namespace MenuScenes

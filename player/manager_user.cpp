@@ -1,12 +1,14 @@
 #include "player/manager_user.h"
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
 #include "frame/main.h"
+#include "player/manager_money.h"
 #include "player/record_repair.h"
 #include "player/save_file.h"
 #include "player/user_document.h"
@@ -71,6 +73,14 @@ void PrepareFolder(const fs::path& file) {
   }
 }
 
+// The erased record kept by "start again" lasts the run it was erased in.
+void RemoveErasedCopy(const fs::path& copy) {
+  std::error_code ec;
+  if (copy.empty() || !fs::exists(copy, ec)) return;
+  if (fs::remove(copy, ec)) Log::Info("Erased record's copy removed: " + copy.string());
+  else Log::Warning("Erased record's copy could not be removed: " + copy.string());
+}
+
 }  // namespace
 
 User& ManagerUser::DataLoad() {
@@ -80,6 +90,7 @@ User& ManagerUser::DataLoad() {
     Log::Warning("No data folder: the player record is kept in memory only");
   else
     PrepareFolder(file);
+  RemoveErasedCopy(ErasedCopyPath());
 
   std::optional<User> existing = file.empty() ? std::nullopt : ReadExisting(file);
   returning                    = existing.has_value();
@@ -137,6 +148,59 @@ void ManagerUser::DataErase() {
   Log::Info("Data erased");
 }
 
+std::string ManagerUser::ErasedCopyPath() {
+  const std::string file = SavePath();
+  return file.empty() ? std::string() : fs::path(file).replace_extension(".erased.binary").string();
+}
+
+bool ManagerUser::HasErasedCopy() {
+  std::error_code ec;
+  const std::string copy = ErasedCopyPath();
+  return !copy.empty() && fs::exists(copy, ec);
+}
+
+bool ManagerUser::StartAgain() {
+  if (!READY) {
+    Log::Warning("Start again refused: the player record has not been loaded yet");
+    return false;
+  }
+  ManagerMoney::updateData();
+  const std::string copy = ErasedCopyPath();
+  std::string       error;
+  if (!copy.empty() && !SaveFile::Write(copy, UserDocument::Encode(UserInfo), error)) {
+    Log::Warning("Start again refused: the record could not be kept first (" + error + ")");
+    return false;
+  }
+  User fresh;
+  fresh.Name         = UserInfo.Name;
+  fresh.Language     = UserInfo.Language;
+  fresh.Muted        = UserInfo.Muted;
+  fresh.Advertisment = UserInfo.Advertisment;
+  fresh.Money        = Main::InitialMoney;
+  UserInfo           = std::move(fresh);
+  ManagerMoney::Money = UserInfo.Money;
+  Write();
+  Log::Info(copy.empty() ? "Start again: the progress is erased (no data folder: no copy kept)"
+                         : "Start again: the progress is erased; the record is kept as " + copy);
+  return true;
+}
+
+bool ManagerUser::RestoreErased() {
+  const std::string copy = ErasedCopyPath();
+  if (!HasErasedCopy()) return false;
+  UserDocument::Decoded read = SaveFile::Read(copy);
+  if (!read.user) {
+    Log::Warning("Erased record not brought back: " + copy + " (" + read.error + ")");
+    return false;
+  }
+  UserInfo            = std::move(*read.user);
+  ManagerMoney::Money = UserInfo.Money;
+  Write();
+  RemoveErasedCopy(copy);
+  Log::Info("Start again undone: the erased record is back");
+  return true;
+}
+
 std::string ManagerUser::LanguageForSystem(const std::string& iso639) {
   struct Entry {
     const char* system;
@@ -178,11 +242,13 @@ Score ManagerUser::ScoreLevel(std::int32_t score, const std::string& level) {
                             [&](const Score& s) { return s.level == level; });
   if (entry == UserInfo.Scores.end()) {
     UserInfo.Scores.emplace_back(level, score, 1);
+    UserInfo.Scores.back().lastPlayed = std::int64_t(std::time(nullptr));
     DataSave();
     return UserInfo.Scores.back();
   }
   if (entry->score < score) entry->score = score;
   entry->counter += 1;
+  entry->lastPlayed = std::int64_t(std::time(nullptr));
   Score result = *entry;
   DataSave();
   return result;

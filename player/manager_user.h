@@ -28,11 +28,22 @@ class ManagerUser {
   static void  DataSave();  // writes UserInfo whole; ignored (with a warning) before DataLoad
   static void  DataErase(); // deletes the save file and its backup; the record in memory stays
 
+  // "Start again": keeps the record as it was beside the save file (ErasedCopyPath), then
+  // clears the child's progress (tickets back to the start, scores, cards, first visits) and
+  // saves; the language and the sound choice stay. The kept copy lasts this run: the next
+  // start-up deletes it. False (and nothing erased) when the copy could not be written.
+  static bool StartAgain();
+  // Brings the erased record back from its kept copy, which then goes; false without one.
+  static bool RestoreErased();
+  static bool HasErasedCopy();
+  static std::string ErasedCopyPath();  // "" without a data folder
+
   static std::string GetUserLanguage();                    // the device's language as a game code
   static std::string LanguageForSystem(const std::string& iso639);  // the table behind it
   static void        ChangeLanguage(const std::string& leng);  // a code of Main::Languages
 
-  static Score                ScoreLevel(std::int32_t score, const std::string& level);  // one completion
+  // One completion, at this moment (the entry's lastPlayed).
+  static Score                ScoreLevel(std::int32_t score, const std::string& level);
   static std::optional<Score> GetScoreLevel(const std::string& level);  // none if never completed
   static bool                 AddItem(std::int32_t id);  // false if already collected
   static void                 PrintUserInfo();           // the record's summary to the log

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-// One game's entry: its best score and how many times it was finished.
+// One game's entry: its best score, how many times it was finished and when it last was.
 struct Score {
   std::string  level;        // the game's scene name
   std::int32_t score   = 0;  // best score reached
   std::int32_t counter = 0;  // completions, from 1
+  std::int64_t lastPlayed = 0;  // the last completion, seconds since 1970 (UTC); 0: not known
 
   Score() = default;
   Score(std::string game, std::int32_t score, std::int32_t counter)

@@ -1,5 +1,7 @@
 #include "player/user_document.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -61,7 +63,8 @@ class BoundsCheck : public nlohmann::json_sax<json> {
 nlohmann::ordered_json ToJson(const User& u) {
   using ordered = nlohmann::ordered_json;
   ordered scores = ordered::array();
-  for (const Score& s : u.Scores) scores.push_back({{"level", s.level}, {"score", s.score}, {"counter", s.counter}});
+  for (const Score& s : u.Scores)
+    scores.push_back({{"level", s.level}, {"score", s.score}, {"counter", s.counter}, {"lastPlayed", s.lastPlayed}});
   ordered items = ordered::array();
   for (std::int32_t id : u.Items) items.push_back(id);
   return {{"Name", u.Name},
@@ -179,6 +182,10 @@ UserDocument::Decoded UserDocument::Decode(std::span<const std::uint8_t> bytes) 
       e.String("level", s.level);
       e.Int32("score", s.score);
       e.Int32("counter", s.counter);
+      // Added later: a record written before it, or a value of another kind, reads as not known.
+      if (auto last = entry.find("lastPlayed"); last != entry.end() && last->is_number_integer())
+        s.lastPlayed = last->is_number_unsigned() ? std::int64_t(std::min<std::uint64_t>(last->get<std::uint64_t>(), INT64_MAX))
+                                                  : last->get<std::int64_t>();
       if (!e.error().empty()) r.Fail(e.error());
       u.Scores.push_back(std::move(s));
     }

@@ -1,5 +1,6 @@
 // The player record as a document of named, typed fields: CBOR in the save file, JSON for
-// people to read. Every field of User and Score is stored under its own name.
+// people to read. Every field of User and Score is stored under its own name. Every field is
+// required except Score's lastPlayed, which came later: missing, it reads as 0 (not known).
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -36,6 +36,7 @@ void ParentalControl::Awake() {
   operationText = std::to_string(a) + " x " + std::to_string(b) + " = ";
   resultText.clear();
   Show();
+  engine::Log::Info("Parental gate asks " + operationText);  // what the screen shows; scripts read it
 }
 
 void ParentalControl::OnDestroy() {

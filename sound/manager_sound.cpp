@@ -9,6 +9,7 @@
 #include "engine/platform/resources.h"
 #include "player/manager_user.h"
 #include "sound/manager_sound_source.h"
+#include "sound/sound_volumes.h"
 
 engine::Handle<engine::GameObject> ManagerSound::Source;
 
@@ -228,7 +229,7 @@ ManagerSound::SourceList& ManagerSound::TypeList(int type) {
 
 bool ManagerSound::Mute() {
   MUTED = !MUTED;
-  SetBackgroundVolume(MUTED ? 0.0f : 1.0f);
+  SetBackgroundVolume(MUTED ? 0.0f : SoundVolumes::Get(SoundVolumes::Kind::Music));
   return MUTED;
 }
 

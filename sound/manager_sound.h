@@ -86,7 +86,8 @@ class ManagerSound {
   // Stops and destroys one sound, then starts the next one queued in its channel.
   static void StopSound(ManagerSoundSource* mss);
 
-  // Toggles MUTED and sets the music's volume to 0 or back to full; returns the new state.
+  // Toggles MUTED and sets the music's volume to 0 or back to the kept one (SoundVolumes);
+  // returns the new state.
   static bool Mute();
 
   static void SetGlobalVolume(float v);

@@ -23,6 +23,7 @@
 #include "frame/fade.h"
 #include "games/painting/choice_buttons.h"
 #include "games/painting/drawable.h"
+#include "games/painting/painting_gallery.h"
 #include "games/painting/sticker.h"
 #include "games/painting/tool_buttons.h"
 #include "level/desplegable.h"
@@ -80,10 +81,19 @@ void Controller::Start() {
 
 void Controller::Update() {
   if (engine::Input::backPressed()) {
-    if (Desplegable* menu = Desplegable::Instance()) menu->CallbackReturn();
+    if (PaintingGallery* g = gallery.Get(); g && g->isOpen()) {
+      if (g->showingLarge()) g->CloseLarge();
+      else g->Close();
+    } else if (Desplegable* menu = Desplegable::Instance()) menu->CallbackReturn();
     else engine::Log::Warning("Paint: the back key has no drop-down menu to leave through");
   }
   engine::Gallery::Current().Pump();
+}
+
+void Controller::OpenGallery() {
+  if (photoBusy_) return;
+  PlayEffect(clickSound);
+  if (PaintingGallery* g = gallery.Get()) g->Open();
 }
 
 // ---- Tools -----------------------------------------------------------------------------------

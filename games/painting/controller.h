@@ -38,6 +38,7 @@ struct Brush;
 class BrushButton;
 class ColorButton;
 class Drawable;
+class PaintingGallery;
 class Sticker;
 
 class Controller : public engine::Component {
@@ -84,6 +85,7 @@ class Controller : public engine::Component {
   std::shared_ptr<engine::Sprite>       camSprite;
   std::shared_ptr<engine::Texture>      camText;
   bool                                  shown = true;
+  engine::Handle<PaintingGallery>       gallery;  // the child's kept paintings
 
   // Effects of the buttons.
   Clip clickSound, stickerSound, eraseSound, savedSound, trashSound, errorSound;
@@ -118,6 +120,9 @@ class Controller : public engine::Component {
   void SaveDrawingErrorHandling(const std::string& error);
   void CloseError();  // the error panel's button
   bool photoBusy() const { return photoBusy_; }  // a photo is being taken, shown or saved
+
+  // The gallery of kept paintings (not while a photo is under way).
+  void OpenGallery();
 
   // "Railbury" + the text of the day's date (midnight) with '/' as '-', blanks and ':' as '_' + ".jpg".
   static std::string PhotoFileName(const std::string& dateTimeText);

@@ -172,6 +172,7 @@ void Build(engine::Scene&) {
   BuildStickerLayer(*controller);
   BuildTools(*controller, scale);
   BuildPhotoScreen(*controller);
+  BuildGallery(*controller);
 
   using engine::Resources;
   controller->backgroundSound  = Resources::LoadClip("Music/menu");

@@ -295,6 +295,12 @@ void BuildTools(Controller& c, float brushScale) {
     h->PlayEffect(h->clickSound);
     h->ShowHide();
   });
+  // The child's kept paintings, beside it.
+  Image* gallery   = Picture("GalleryButton", tools, kUi + "gallery", {1, 1}, {-160, -50}, {90, 90});
+  gallery->hitSize = kTouch;
+  Pressable(*gallery, [h = engine::Handle<Controller>(&c)] {
+    if (h) h->OpenGallery();
+  });
 }
 
 }  // namespace Paint::SceneParts

@@ -30,6 +30,7 @@ namespace SceneParts {
 inline constexpr int kStickersOrder = 10;
 inline constexpr int kToolsOrder    = 20;
 inline constexpr int kPhotoOrder    = 40;
+inline constexpr int kGalleryOrder  = 50;  // the child's gallery, over the photo
 
 inline constexpr int kPaperLayer = 8;  // the canvas's collider
 
@@ -66,6 +67,8 @@ void BuildStickerLayer(Controller& controller);
 // stickers and backgrounds in the bottom tray, the show/hide button in the top-right corner.
 void BuildTools(Controller& controller, float brushScale);
 void BuildPhotoScreen(Controller& controller);
+// The gallery of kept paintings, closed; the tools' GalleryButton opens it.
+void BuildGallery(Controller& controller);
 
 }  // namespace SceneParts
 }  // namespace Paint

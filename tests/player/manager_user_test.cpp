@@ -1,6 +1,8 @@
 // The player record's life: first run, completions, collected cards, language, erase, the log.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <sys/stat.h>
 
 #include "engine/platform/device.h"
@@ -92,9 +94,19 @@ TEST_F(ManagerUserTest, ScoreLevelCountsCompletionsAndKeepsTheBestScore) {
   struct Step {
     int score, best, counter;
   } steps[] = {{1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {5, 5, 4}, {2, 5, 5}, {5, 5, 6}};
+  // Each completion is dated now; the rest is compared without the date.
+  const std::int64_t before  = std::int64_t(std::time(nullptr));
+  auto               undated = [before](std::vector<Score> scores) {
+    for (Score& s : scores) {
+      EXPECT_GE(s.lastPlayed, before) << s.level;
+      EXPECT_LE(s.lastPlayed, std::int64_t(std::time(nullptr))) << s.level;
+      s.lastPlayed = 0;
+    }
+    return scores;
+  };
   std::uint64_t saves = ManagerUser::SaveCount();
   for (const Step& s : steps) {
-    Score got = ManagerUser::ScoreLevel(s.score, "Memory");
+    Score got = undated({ManagerUser::ScoreLevel(s.score, "Memory")})[0];
     EXPECT_EQ(got, Score("Memory", s.best, s.counter)) << "after a score of " << s.score;
     EXPECT_EQ(ManagerUser::SaveCount(), ++saves);
     EXPECT_EQ(OnDisk().Scores, ManagerUser::UserInfo.Scores);
@@ -103,11 +115,11 @@ TEST_F(ManagerUserTest, ScoreLevelCountsCompletionsAndKeepsTheBestScore) {
   ManagerUser::ScoreLevel(1, "Memory");
   // One entry per game, in the order of their first completion.
   std::vector<Score> want = {{"Memory", 5, 7}, {"Paint", 3, 1}};
-  EXPECT_EQ(ManagerUser::UserInfo.Scores, want);
-  EXPECT_EQ(ManagerUser::GetScoreLevel("Paint"), Score("Paint", 3, 1));
+  EXPECT_EQ(undated(ManagerUser::UserInfo.Scores), want);
+  EXPECT_EQ(undated({*ManagerUser::GetScoreLevel("Paint")})[0], Score("Paint", 3, 1));
   EXPECT_EQ(ManagerUser::GetScoreLevel("Puzzle"), std::nullopt);
   EXPECT_EQ(ManagerUser::GetScoreLevel("memory"), std::nullopt);  // names match exactly
-  EXPECT_EQ(Restart().Scores, want);
+  EXPECT_EQ(undated(Restart().Scores), want);
 }
 
 TEST_F(ManagerUserTest, AddItemKeepsEachCardOnceAndSavesOnlyNewOnes) {

@@ -35,9 +35,9 @@ TEST_F(RecordPrinter, PrintsEveryFieldAndBothListsAsJson) {
   json printed = json::parse(out.str());
   EXPECT_EQ(printed, json::parse(R"({
     "Name": "Zoë Łucja", "Language": "pl", "Money": 57,
-    "Scores": [{"level": "Memory", "score": 12, "counter": 3},
-               {"level": "Counting", "score": -2, "counter": 1},
-               {"level": "Racing", "score": 2147483647, "counter": 9}],
+    "Scores": [{"level": "Memory", "score": 12, "counter": 3, "lastPlayed": 0},
+               {"level": "Counting", "score": -2, "counter": 1, "lastPlayed": 0},
+               {"level": "Racing", "score": 2147483647, "counter": 9, "lastPlayed": 0}],
     "Items": [4, 0, -7, 11],
     "FirstTime": false, "FirstTimeVarrow": false, "FirstTimePimsy": true, "FirstTimeGandle": false,
     "Muted": true, "Advertisment": false})"));

@@ -27,9 +27,28 @@ TEST(UserDocumentTest, EveryFieldIsStoredUnderItsNameWithItsType) {
   EXPECT_TRUE(doc.at("Money").is_number_integer());
   for (const char* name : {"FirstTime", "FirstTimeVarrow", "FirstTimePimsy", "FirstTimeGandle", "Muted", "Advertisment"})
     EXPECT_TRUE(doc.at(name).is_boolean()) << name;
-  EXPECT_EQ(doc.at("Scores"), json::parse(R"([{"level": "Memory", "score": 5, "counter": 4}])"));
+  EXPECT_EQ(doc.at("Scores"), json::parse(R"([{"level": "Memory", "score": 5, "counter": 4, "lastPlayed": 0}])"));
   EXPECT_EQ(doc.at("Items"), json::parse("[7]"));
   EXPECT_EQ(doc.size(), 11u);
+}
+
+// A record written before games were dated has no lastPlayed: it reads whole, the dates not
+// known; a value of another kind reads the same way; fields we do not know are passed over.
+TEST(UserDocumentTest, AnEntryWithoutItsDateOrWithABadOneReadsAsNotKnown) {
+  User u;
+  u.Scores = {{"Memory", 5, 4}, {"Sums", 2, 1}, {"Paint", 0, 3}};
+  json doc = AsJson(u);
+  doc["Scores"][0].erase("lastPlayed");
+  doc["Scores"][1]["lastPlayed"] = "yesterday";
+  doc["Scores"][2]["lastPlayed"] = 1798200000;
+  doc["Scores"][2]["mood"]       = "happy";
+  doc["LaterField"]              = {1, 2};
+  UserDocument::Decoded back = UserDocument::Decode(json::to_cbor(doc));
+  ASSERT_TRUE(back.user) << back.error;
+  ASSERT_EQ(back.user->Scores.size(), 3u);
+  EXPECT_EQ(back.user->Scores[0], Score("Memory", 5, 4));
+  EXPECT_EQ(back.user->Scores[1].lastPlayed, 0);
+  EXPECT_EQ(back.user->Scores[2].lastPlayed, 1798200000);
 }
 
 TEST(UserDocumentTest, ARecordComesBackFieldForFieldWithBothListsInOrder) {
@@ -37,6 +56,7 @@ TEST(UserDocumentTest, ARecordComesBackFieldForFieldWithBothListsInOrder) {
   u.Name   = "Ünal \"quoted\"";
   u.Money  = -3;
   u.Scores = {{"B", 1, 1}, {"A", -2147483647 - 1, 2147483647}};
+  u.Scores[0].lastPlayed = 1798200000;
   u.Items  = {9, 1, 5};
   u.Muted  = true;
   UserDocument::Decoded back = UserDocument::Decode(UserDocument::Encode(u));
