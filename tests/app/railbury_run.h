@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -52,13 +53,18 @@ inline std::vector<std::string> LogLines(const std::filesystem::path& log) {
 inline std::vector<std::string> WarningsFrom(const std::vector<std::string>& lines, const std::string& scene) {
   std::vector<std::string> found;
   bool                     inGame = false;
-  for (const std::string& line : lines) {
+  for (const std::string& stamped : lines) {
+    // --log-times puts "[12.350] " before the level.
+    const std::string line = stamped.rfind("[", 0) == 0 && stamped.find("] [") != std::string::npos &&
+                                     std::isdigit(static_cast<unsigned char>(stamped[1]))
+                                 ? stamped.substr(stamped.find("] [") + 2)
+                                 : stamped;
     inGame = inGame || line.find("Loading: " + scene) != std::string::npos;
     if (!inGame || line.rfind("[warning]", 0) != 0) continue;
     if (line.find("HTTP: GET") != std::string::npos || line.find("Error downloading more apps") != std::string::npos ||
         line == "[warning] ManagerAds: Open menu")
       continue;
-    found.push_back(line);
+    found.push_back(stamped);
   }
   return found;
 }

@@ -5,22 +5,19 @@
 // none and offers a replay, which starts the game again. The record the runs leave is read back
 // with --print-record; no warning may be logged from the game's start to the end of each run.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/app/railbury_run.h"
+#include "tests/app/headless_game.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using railbury_run::ReadFile;
 using railbury_run::RunResult;
 
 // What a completion's run does after the last right answer, by completion.
@@ -45,81 +42,14 @@ constexpr const char* kNoCardDue =
     "expect-scene Counting\n"
     "quit\n";
 
-class CountingHeadless : public ::testing::Test {
+class CountingHeadless : public railbury_run::HeadlessGame {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("railbury-counting-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // One run of the played-through script followed by tail, on the test's data folder.
-  RunResult Complete(const std::string& tail, int run) {
-    const fs::path data = fs::path(RAILBURY_TEST_DATA).parent_path() / "games" / "counting" / "data";
-    const std::string play = ReadFile(data / "counting_seed7.script");
-    EXPECT_FALSE(play.empty()) << "the play script is missing";
-    fs::path script = dir_ / ("run" + std::to_string(run) + ".script");
-    std::ofstream(script) << play << tail;
-    log_ = dir_ / ("run" + std::to_string(run) + ".log");
-    return Railbury("--headless --lang fr --seed 7 --log '" + log_.string() + "' --script '" + script.string() + "'");
-  }
-
-  RunResult Railbury(const std::string& args) { return railbury_run::Railbury(dir_, args); }
-
-  nlohmann::json Record() {
-    RunResult r = Railbury("--print-record");
-    EXPECT_EQ(r.code, 0) << r.output;
-    return nlohmann::json::parse(r.output, nullptr, false);
-  }
-
-  std::vector<std::string> LogLines() const {
-    std::istringstream       log(ReadFile(log_));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(log, line);) lines.push_back(line);
-    return lines;
-  }
-
-  // Why a run failed, in a reader's terms: the script's message and the trains the run dealt.
-  std::string Diagnosis(const RunResult& r) const {
-    const std::size_t failed = r.output.rfind("Script failed");
-    std::string why = failed == std::string::npos ? r.output.substr(r.output.size() > 600 ? r.output.size() - 600 : 0)
-                                                  : r.output.substr(failed);
-    std::string trains;
-    for (const std::string& line : LogLines())
-      if (line.find("passengers, answers") != std::string::npos) trains += "  " + line + "\n";
-    if (why.find("no active object named Counting") != std::string::npos)
-      why += "\n(the menu shows Counting only when app/scenes.cpp registers Counting::RegisterScene)";
-    return why.substr(0, 600) + "\nTrains of this run (the script's answers follow seed 7's trains):\n" + trains;
-  }
-
-  // Warnings from the game's loading to the end of the run. The more-apps catalogue cannot be
-  // fetched on a machine without a network; the menu retries it on its own, and that is no fault
-  // of the game or its finish. The ad manager says "ManagerAds: Open menu" as a warning each time
-  // the menu opens again: its own line, not a fault.
-  std::vector<std::string> GameWarnings() const {
-    std::vector<std::string> found;
-    bool                     inGame = false;
-    for (const std::string& line : LogLines()) {
-      inGame = inGame || line.find("Loading: Counting") != std::string::npos;
-      if (!inGame || line.rfind("[warning]", 0) != 0) continue;
-      if (line.find("HTTP: GET") != std::string::npos || line.find("Error downloading more apps") != std::string::npos ||
-          line == "[warning] ManagerAds: Open menu")
-        continue;
-      found.push_back(line);
-    }
-    return found;
-  }
-
-  // The game's score entry, or an empty object.
+  CountingHeadless()
+      : HeadlessGame({"Counting", "games/counting/data/counting_seed7.script", "--lang fr --seed 7",
+                      {"passengers, answers"}, "Counting::RegisterScene"}) {}
   static nlohmann::json Entry(const nlohmann::json& record, const std::string& game) {
-    for (const auto& s : record.value("Scores", nlohmann::json::array()))
-      if (s.value("level", "") == game) return s;
-    return nlohmann::json::object();
+    return railbury_run::ScoreEntry(record, game);
   }
-
-  fs::path dir_;
-  fs::path log_;
 };
 
 TEST_F(CountingHeadless, ThreeCompletionsFromTheMenuEarnTwoCardsThenOfferAReplay) {

@@ -7,22 +7,19 @@
 // is read back with --print-record; no warning may be logged from the game's start to the end
 // of each run.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/app/railbury_run.h"
+#include "tests/app/headless_game.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using railbury_run::ReadFile;
 using railbury_run::RunResult;
 
 // After the win: the finish screen over the race, then the menu by itself with the card.
@@ -64,80 +61,18 @@ constexpr const char* kNoCardDue =
     "expect-name Answer0\n"
     "quit\n";
 
-class RacingHeadless : public ::testing::Test {
+class RacingHeadless : public railbury_run::HeadlessGame {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("railbury-racing-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  RunResult Run(const std::string& script, const std::string& name) {
-    fs::path file = dir_ / (name + ".script");
-    std::ofstream(file) << script;
-    log_ = dir_ / (name + ".log");
-    return railbury_run::Railbury(dir_, "--headless --lang de --seed 7 --log '" + log_.string() + "' --script '" +
-                                            file.string() + "'");
-  }
-  static std::string Played() {
-    return ReadFile(fs::path(RAILBURY_TESTS_DIR) / "games" / "racing" / "data" / "racing_seed7.script");
-  }
-
-  nlohmann::json Record() {
-    RunResult r = railbury_run::Railbury(dir_, "--print-record");
-    EXPECT_EQ(r.code, 0) << r.output;
-    return nlohmann::json::parse(r.output, nullptr, false);
-  }
-
-  std::vector<std::string> LogLines() const {
-    std::istringstream       log(ReadFile(log_));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(log, line);) lines.push_back(line);
-    return lines;
-  }
-
-  // Why a run failed: the script's message and the questions the run asked.
-  std::string Diagnosis(const RunResult& r) const {
-    const std::size_t failed = r.output.rfind("Script failed");
-    std::string why = failed == std::string::npos ? r.output.substr(r.output.size() > 600 ? r.output.size() - 600 : 0)
-                                                  : r.output.substr(failed);
-    std::string asked;
-    for (const std::string& line : LogLines())
-      if (line.find("Racing: face") != std::string::npos) asked += "  " + line + "\n";
-    if (why.find("no active object named Racing") != std::string::npos)
-      why += "\n(the menu shows Racing only when app/scenes.cpp registers Racing::RegisterScene)";
-    return why.substr(0, 600) + "\nQuestions of this run (the script's answers follow seed 7's):\n" + asked;
-  }
-
-  // Warnings from the game's loading on; the more-apps catalogue cannot be fetched offline and
-  // the ad manager's "Open menu" is its own line, not a fault.
-  std::vector<std::string> GameWarnings() const {
-    std::vector<std::string> found;
-    bool                     inGame = false;
-    for (const std::string& line : LogLines()) {
-      inGame = inGame || line.find("Loading: Racing") != std::string::npos;
-      if (!inGame || line.rfind("[warning]", 0) != 0) continue;
-      if (line.find("HTTP: GET") != std::string::npos || line.find("Error downloading more apps") != std::string::npos ||
-          line == "[warning] ManagerAds: Open menu")
-        continue;
-      found.push_back(line);
-    }
-    return found;
-  }
-
+  RacingHeadless()
+      : HeadlessGame({"Racing", "games/racing/data/racing_seed7.script", "--lang de --seed 7", {"Racing: face"},
+                      "Racing::RegisterScene"}) {}
   static nlohmann::json Entry(const nlohmann::json& record, const std::string& game) {
-    for (const auto& s : record.value("Scores", nlohmann::json::array()))
-      if (s.value("level", "") == game) return s;
-    return nlohmann::json::object();
+    return railbury_run::ScoreEntry(record, game);
   }
-
-  fs::path dir_;
-  fs::path log_;
 };
 
 TEST_F(RacingHeadless, TwoWonRacesFromTheMenuEarnVarrowsTwoRacingCards) {
-  RunResult first = Run(Played() + kCardDue, "win1");
+  RunResult first = RunScript(Played() + kCardDue, "win1");
   ASSERT_EQ(first.code, 0) << Diagnosis(first);
   for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 1: " << w;
   nlohmann::json record = Record();
@@ -148,7 +83,7 @@ TEST_F(RacingHeadless, TwoWonRacesFromTheMenuEarnVarrowsTwoRacingCards) {
   EXPECT_EQ(Entry(record, "Racing").value("counter", 0), 1);
   EXPECT_EQ(Entry(record, "Racing").value("score", 0), 190) << "nineteen right answers of 10 points";
 
-  RunResult second = Run(Played() + kCardDue, "win2");
+  RunResult second = RunScript(Played() + kCardDue, "win2");
   ASSERT_EQ(second.code, 0) << Diagnosis(second);
   for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 2: " << w;
   record = Record();
@@ -156,7 +91,7 @@ TEST_F(RacingHeadless, TwoWonRacesFromTheMenuEarnVarrowsTwoRacingCards) {
   EXPECT_EQ(record["Items"], nlohmann::json::array({22, 23})) << "and the second";
   EXPECT_EQ(Entry(record, "Racing").value("counter", 0), 2);
 
-  RunResult third = Run(Played() + kNoCardDue, "win3");
+  RunResult third = RunScript(Played() + kNoCardDue, "win3");
   ASSERT_EQ(third.code, 0) << Diagnosis(third);
   for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 3: " << w;
   record = Record();
@@ -180,7 +115,7 @@ TEST_F(RacingHeadless, TheBackKeyAndTheReturnButtonLeadBackToTheMenuMidRace) {
       "wait 1\n"
       "expect-scene Menu\n"
       "quit\n";
-  RunResult r = Run(script, "leave");
+  RunResult r = RunScript(script, "leave");
   ASSERT_EQ(r.code, 0) << Diagnosis(r);
   for (const std::string& w : GameWarnings()) ADD_FAILURE() << w;
   EXPECT_EQ(Record().value("Money", 0), 30) << "leaving early earns no ticket";
@@ -197,7 +132,7 @@ TEST_F(RacingHeadless, ARaceAnsweredOnceAndLeftAloneIsLostAndStartsOver) {
       "wait 1\n"
       "expect-scene Racing\n"
       "quit\n";
-  RunResult r = Run(script, "lose");
+  RunResult r = RunScript(script, "lose");
   ASSERT_EQ(r.code, 0) << Diagnosis(r);
   for (const std::string& w : GameWarnings()) ADD_FAILURE() << w;
   nlohmann::json record = Record();

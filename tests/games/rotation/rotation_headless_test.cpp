@@ -6,22 +6,19 @@
 // record the runs leave is read back with --print-record; no warning may be logged from the
 // game's start to the end of each run.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/app/railbury_run.h"
+#include "tests/app/headless_game.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using railbury_run::ReadFile;
 using railbury_run::RunResult;
 
 // What a completion's run does after the last picture, by completion.
@@ -49,59 +46,11 @@ constexpr const char* kNoCardDue =
     "expect-name Piece8\n"
     "quit\n";
 
-class RotationHeadless : public ::testing::Test {
+class RotationHeadless : public railbury_run::HeadlessGame {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("railbury-rotation-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // One run of the played-through script followed by tail, on the test's data folder.
-  RunResult Complete(const std::string& tail, int run) {
-    const fs::path data = fs::path(RAILBURY_TEST_DATA).parent_path() / "games" / "rotation" / "data";
-    const std::string play = ReadFile(data / "rotation_seed7.script");
-    EXPECT_FALSE(play.empty()) << "the play script is missing";
-    fs::path script = dir_ / ("run" + std::to_string(run) + ".script");
-    std::ofstream(script) << play << tail;
-    log_ = dir_ / ("run" + std::to_string(run) + ".log");
-    return Railbury("--headless --lang fr --seed 7 --log '" + log_.string() + "' --script '" + script.string() + "'");
-  }
-
-  RunResult Railbury(const std::string& args) { return railbury_run::Railbury(dir_, args); }
-
-  nlohmann::json Record() {
-    RunResult r = Railbury("--print-record");
-    EXPECT_EQ(r.code, 0) << r.output;
-    return nlohmann::json::parse(r.output, nullptr, false);
-  }
-
-  std::vector<std::string> LogLines() const {
-    std::istringstream       log(ReadFile(log_));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(log, line);) lines.push_back(line);
-    return lines;
-  }
-
-  // Why a run failed, in a reader's terms: the script's message and the pictures the run cut.
-  std::string Diagnosis(const RunResult& r) const {
-    const std::size_t failed = r.output.rfind("Script failed");
-    std::string why = failed == std::string::npos ? r.output.substr(r.output.size() > 600 ? r.output.size() - 600 : 0)
-                                                  : r.output.substr(failed);
-    std::string pictures;
-    for (const std::string& line : LogLines())
-      if (line.find("Rotation: picture") != std::string::npos || line.find("Rotation: presses") != std::string::npos)
-        pictures += "  " + line + "\n";
-    if (why.find("no active object named Rotation") != std::string::npos)
-      why += "\n(the menu shows Rotation only when app/scenes.cpp registers MatchRotation::RegisterScene)";
-    return why.substr(0, 600) + "\nPictures of this run (the script's presses follow seed 7's pictures):\n" + pictures;
-  }
-
-  std::vector<std::string> GameWarnings() const { return railbury_run::GameWarnings(log_, "Rotation"); }
-
-  fs::path dir_;
-  fs::path log_;
+  RotationHeadless()
+      : HeadlessGame({"Rotation", "games/rotation/data/rotation_seed7.script", "--lang fr --seed 7",
+                      {"Rotation: picture", "Rotation: presses"}, "MatchRotation::RegisterScene"}) {}
 };
 
 TEST_F(RotationHeadless, ThreeCompletionsFromTheMenuEarnTwoCardsThenOfferAReplay) {

@@ -6,22 +6,19 @@
 // game again. The record the runs leave is read back with --print-record; no warning may be
 // logged from the game's start to the end of each run.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/app/railbury_run.h"
+#include "tests/app/headless_game.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using railbury_run::ReadFile;
 using railbury_run::RunResult;
 using railbury_run::ScoreEntry;
 
@@ -46,53 +43,11 @@ constexpr const char* kNoCardDue =
     "expect-scene Colors\n"
     "quit\n";
 
-class ColorsHeadless : public ::testing::Test {
+class ColorsHeadless : public railbury_run::HeadlessGame {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("railbury-colors-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // One run of the played-through script followed by tail, on the test's data folder.
-  RunResult Complete(const std::string& tail, int run) {
-    const fs::path data = fs::path(RAILBURY_TEST_DATA).parent_path() / "games" / "symbol-search" / "data";
-    const std::string play = ReadFile(data / "colors_seed7.script");
-    EXPECT_FALSE(play.empty()) << "the play script is missing";
-    fs::path script = dir_ / ("run" + std::to_string(run) + ".script");
-    std::ofstream(script) << play << tail;
-    log_ = dir_ / ("run" + std::to_string(run) + ".log");
-    return Railbury("--headless --lang fr --seed 7 --log '" + log_.string() + "' --script '" + script.string() + "'");
-  }
-
-  RunResult Railbury(const std::string& args) { return railbury_run::Railbury(dir_, args); }
-
-  nlohmann::json Record() {
-    RunResult r = Railbury("--print-record");
-    EXPECT_EQ(r.code, 0) << r.output;
-    return nlohmann::json::parse(r.output, nullptr, false);
-  }
-
-  std::vector<std::string> LogLines() const { return railbury_run::LogLines(log_); }
-
-  // Why a run failed, in a reader's terms: the script's message and the words the run dealt.
-  std::string Diagnosis(const RunResult& r) const {
-    const std::size_t failed = r.output.rfind("Script failed");
-    std::string why = failed == std::string::npos ? r.output.substr(r.output.size() > 600 ? r.output.size() - 600 : 0)
-                                                  : r.output.substr(failed);
-    std::string words;
-    for (const std::string& line : LogLines())
-      if (line.find("Colors: word") != std::string::npos) words += "  " + line + "\n";
-    if (why.find("no active object named Colors") != std::string::npos)
-      why += "\n(the menu shows Colors only when app/scenes.cpp registers Crosswords::RegisterScene)";
-    return why.substr(0, 600) + "\nWords of this run (the script's selections follow seed 7's words):\n" + words;
-  }
-
-  std::vector<std::string> GameWarnings() const { return railbury_run::WarningsFrom(LogLines(), "Colors"); }
-
-  fs::path dir_;
-  fs::path log_;
+  ColorsHeadless()
+      : HeadlessGame({"Colors", "games/symbol-search/data/colors_seed7.script", "--lang fr --seed 7", {"Colors: word"},
+                      "Crosswords::RegisterScene"}) {}
 };
 
 TEST_F(ColorsHeadless, ThreeCompletionsFromTheMenuEarnTwoCardsThenOfferAReplay) {
