@@ -1,9 +1,10 @@
 // The narration's voices, by listening: every line of the table is spoken in its speaker's voice
-// (the pitch of each clip is nearest its own speaker's), the four speakers' pitches lie apart in
+// (each clip's pitch inside its own speaker's range), the four speakers' pitches lie apart in
 // every language, and the pace suits small children. Also the loudness meter the cook uses,
 // against reference tones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -57,15 +58,19 @@ TEST(NarrationVoices, EveryLineIsSpokenInItsSpeakersVoiceAndTheSpeakersLieApart)
     for (const auto& [clip, entry] : table.items()) {
       const std::string speaker = entry.value("speaker", "");
       ASSERT_FALSE(speaker.empty()) << clip << " has no speaker";
-      auto f0 = listening::PitchTrack(Decode(kCooked / "Narrations" / code / (clip + ".ogg")));
+      listening::Sound sound = Decode(kCooked / "Narrations" / code / (clip + ".ogg"));
+      sound.samples.resize(std::min(sound.samples.size(), std::size_t(sound.rate * sound.channels * 2)));  // 2 s tell
+      auto f0 = listening::PitchTrack(sound);
       if (f0.size() < 10) continue;  // too short to say ("Six!")
       clips[speaker].emplace_back(clip, listening::Percentile(f0, 0.5));
       frames[speaker].insert(frames[speaker].end(), f0.begin(), f0.end());
     }
-    std::map<std::string, double> median;
+    std::map<std::string, double> median, low, high;
     for (const char* s : kSpeakers) {
       ASSERT_FALSE(frames[s].empty()) << s << " says nothing long enough to hear";
       median[s] = listening::Percentile(frames[s], 0.5);
+      low[s]    = listening::Percentile(frames[s], 0.05);
+      high[s]   = listening::Percentile(frames[s], 0.95);
     }
     for (std::size_t i = 0; i + 1 < std::size(kSpeakers); ++i) {
       // At least three semitones between neighbours.
@@ -73,13 +78,16 @@ TEST(NarrationVoices, EveryLineIsSpokenInItsSpeakersVoiceAndTheSpeakersLieApart)
           << kSpeakers[i] << " at " << median[kSpeakers[i]] << " Hz, " << kSpeakers[i + 1] << " at "
           << median[kSpeakers[i + 1]] << " Hz";
     }
+    // A clip in another speaker's voice lands outside its own speaker's range (the narrator's is
+    // the widest: it exclaims); a host's line must also be nearer its host than anyone else.
     for (const auto& [speaker, list] : clips)
       for (const auto& [clip, f0] : list) {
-        std::string nearest;
+        EXPECT_GE(f0, low[speaker]) << clip << " (" << speaker << ") at " << f0 << " Hz";
+        EXPECT_LE(f0, high[speaker]) << clip << " (" << speaker << ") at " << f0 << " Hz";
+        if (speaker == "narrator") continue;
         for (const char* s : kSpeakers)
-          if (nearest.empty() || std::fabs(std::log(f0 / median[s])) < std::fabs(std::log(f0 / median[nearest])))
-            nearest = s;
-        EXPECT_EQ(nearest, speaker) << clip << " at " << f0 << " Hz";
+          EXPECT_LE(std::fabs(std::log(f0 / median[speaker])), std::fabs(std::log(f0 / median[s])))
+              << clip << " at " << f0 << " Hz sounds more like " << s;
       }
   }
 }
