@@ -37,6 +37,8 @@ target_link_libraries(railbury_tune PRIVATE railbury_tune_format)
 # Loudness and pitch of a WAV: the narration cook sets its level by it, tests listen with it.
 add_library(railbury_listening STATIC ${RAILBURY_COOK_DIR}/cook/listening.cpp)
 target_include_directories(railbury_listening PUBLIC ${RAILBURY_COOK_DIR}/..)
+# Optimised in every build: tests in Debug and sanitizer builds listen to hundreds of clips.
+target_compile_options(railbury_listening PRIVATE -O2)
 add_executable(railbury_listen ${RAILBURY_COOK_DIR}/cook/listen_main.cpp)
 target_link_libraries(railbury_listen PRIVATE railbury_listening)
 

@@ -1,6 +1,6 @@
 // The narration's voices, by listening: every line of the table is spoken in its speaker's voice
 // (each clip's pitch inside its own speaker's range), the four speakers' pitches lie apart in
-// every language, and the pace suits small children. Also the loudness meter the cook uses,
+// every language, and the pace suits small children (110-125 words a minute). Also the loudness meter the cook uses,
 // against reference tones.
 #include <gtest/gtest.h>
 
@@ -47,7 +47,8 @@ int Words(const std::string& text) {
   return n;
 }
 
-TEST(NarrationVoices, EveryLineIsSpokenInItsSpeakersVoiceAndTheSpeakersLieApart) {
+// Each clip is decoded once for both: its voice, and the pace of the language's long lines.
+TEST(NarrationVoices, EveryLineIsInItsSpeakersVoiceTheSpeakersLieApartAndThePaceSuitsSmallChildren) {
   nlohmann::json table = ReadJson(kSource / "lines.json");
   ASSERT_TRUE(table.is_object());
   for (const char* code : kLanguages) {
@@ -55,16 +56,23 @@ TEST(NarrationVoices, EveryLineIsSpokenInItsSpeakersVoiceAndTheSpeakersLieApart)
     // The median pitch of each clip, by its speaker.
     std::map<std::string, std::vector<std::pair<std::string, double>>> clips;
     std::map<std::string, std::vector<double>>                         frames;
+    int                                                                words   = 0;
+    double                                                             seconds = 0;
     for (const auto& [clip, entry] : table.items()) {
       const std::string speaker = entry.value("speaker", "");
       ASSERT_FALSE(speaker.empty()) << clip << " has no speaker";
       listening::Sound sound = Decode(kCooked / "Narrations" / code / (clip + ".ogg"));
+      // A clip's length takes in its pauses, so the lines of ten words or more tell the pace.
+      if (int n = Words(entry.value(code, "")); n >= 10) words += n, seconds += sound.seconds();
       sound.samples.resize(std::min(sound.samples.size(), std::size_t(sound.rate * sound.channels * 2)));  // 2 s tell
       auto f0 = listening::PitchTrack(sound);
       if (f0.size() < 10) continue;  // too short to say ("Six!")
       clips[speaker].emplace_back(clip, listening::Percentile(f0, 0.5));
       frames[speaker].insert(frames[speaker].end(), f0.begin(), f0.end());
     }
+    ASSERT_GT(seconds, 0);
+    EXPECT_NEAR(words / seconds * 60, 118, 14) << "words a minute (110-125 wanted, with a margin for punctuation)";
+
     std::map<std::string, double> median, low, high;
     for (const char* s : kSpeakers) {
       ASSERT_FALSE(frames[s].empty()) << s << " says nothing long enough to hear";
@@ -89,24 +97,6 @@ TEST(NarrationVoices, EveryLineIsSpokenInItsSpeakersVoiceAndTheSpeakersLieApart)
           EXPECT_LE(std::fabs(std::log(f0 / median[speaker])), std::fabs(std::log(f0 / median[s])))
               << clip << " at " << f0 << " Hz sounds more like " << s;
       }
-  }
-}
-
-// 110-125 words a minute in the table's voices; a clip's length takes in its pauses, so the
-// longer lines (ten words or more) tell the pace, and a margin allows for punctuation.
-TEST(NarrationVoices, LongLinesAreSpokenAtAPaceForSmallChildren) {
-  nlohmann::json table = ReadJson(kSource / "lines.json");
-  for (const char* code : kLanguages) {
-    int    words   = 0;
-    double seconds = 0;
-    for (const auto& [clip, entry] : table.items()) {
-      std::string text = entry.value(code, "");
-      if (Words(text) < 10) continue;
-      words += Words(text);
-      seconds += Decode(kCooked / "Narrations" / code / (clip + ".ogg")).seconds();
-    }
-    ASSERT_GT(seconds, 0) << code;
-    EXPECT_NEAR(words / seconds * 60, 118, 14) << code << ": words a minute";
   }
 }
 
