@@ -124,14 +124,14 @@ void BuildDesplegableContent(Desplegable& menu) {
 
   // Drawn in this order: the row's buttons fly out from under the options button.
   GameObject* g = &group->gameObject();
-  engine::Image* sound    = MenuButton(g, "SoundButton", "button_sound_on", menu, &Desplegable::CallbackSound);
+  engine::Image* sound    = MenuButton(g, "SoundButton", "button_music_on", menu, &Desplegable::CallbackSound);
   engine::Image* language = MenuButton(g, "LanguageButton", "button_language", menu, &Desplegable::CallbackLenguage);
   engine::Image* privacy  = MenuButton(g, "PrivacyButton", "button_privacy", menu, &Desplegable::CallbackPrivacy);
   engine::Image* back     = MenuButton(g, "ReturnButton", "button_back", menu, &Desplegable::CallbackReturn);
   engine::Image* options  = MenuButton(g, "OptionsButton", "button_options", menu, &Desplegable::Callback);
 
-  menu.soundOn  = engine::Resources::LoadSprite("UI/button_sound_on");
-  menu.soundOff = engine::Resources::LoadSprite("UI/button_sound_off");
+  menu.soundOn  = engine::Resources::LoadSprite("UI/button_music_on");
+  menu.soundOff = engine::Resources::LoadSprite("UI/button_music_off");
   // The icon changes only on a press; the scene starts it in the state the record left.
   if (ManagerUser::READY && ManagerSound::MUTED) sound->sprite = menu.soundOff;
 

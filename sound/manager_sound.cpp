@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/platform/resources.h"
 #include "player/manager_user.h"
 #include "sound/manager_sound_source.h"
@@ -22,6 +23,7 @@ float ManagerSound::MAX_BACKGROUND    = 1;
 float ManagerSound::MAX_EFFECTS       = 1;
 float ManagerSound::MAX_NARRATIONS    = 1;
 bool  ManagerSound::MUTED             = false;
+float ManagerSound::DUCK              = 0;
 
 std::int32_t ManagerSound::CH_FIRST_FREE = 1;
 
@@ -68,6 +70,7 @@ void ManagerSound::Init(engine::GameObject* sourceModel, float backgroundMax, fl
   SetBackgroundVolume(1);
 
   CH_FIRST_FREE = 1;
+  DUCK          = 0;
   for (auto& channel : Channels) channel.clear();
   BackgroundsL.clear();
   EffectsL.clear();
@@ -134,7 +137,7 @@ engine::Handle<ManagerSoundSource> ManagerSound::PlaySound(const Clip& clip, boo
                        : type == TYPE_BACKGROUND ? VOLUME_BACKGROUND
                                                  : VOLUME_EFFECTS;
   mss->Init(clip, looped, channel, list);
-  mss->SetVolume(VOLUME_GLOBAL * factor);
+  mss->SetVolume(VOLUME_GLOBAL * factor * DuckGain(type));
   list.push_back(mss);
 
   SourceList& queue = Channels[channel];
@@ -241,8 +244,44 @@ float ManagerSound::ClampedVolume(float v) {
 }
 
 void ManagerSound::ApplyVolume(const SourceList& list, float factor) {
+  const float gain = DuckGain(ListType(list));
   for (const auto& h : list)
-    if (auto* mss = h.Get()) mss->SetVolume(VOLUME_GLOBAL * factor);
+    if (auto* mss = h.Get()) mss->SetVolume(VOLUME_GLOBAL * factor * gain);
+}
+
+int ManagerSound::ListType(const SourceList& list) {
+  if (&list == &NarrationsL) return TYPE_NARRATION;
+  if (&list == &BackgroundsL) return TYPE_BACKGROUND;
+  return TYPE_EFFECT;
+}
+
+// --- ducking ---------------------------------------------------------------------------
+
+float ManagerSound::DuckGain(int type) {
+  if (type == TYPE_NARRATION) return 1;
+  const float db = type == TYPE_BACKGROUND ? DUCK_BACKGROUND_DB : DUCK_EFFECTS_DB;
+  return std::pow(10.0f, DUCK * db / 20);
+}
+
+void ManagerSound::UpdateDucking() {
+  static std::uint64_t lastFrame = 0;
+  if (engine::Time::frameCount() == lastFrame) return;
+  lastFrame = engine::Time::frameCount();
+
+  const bool speaking = std::any_of(NarrationsL.begin(), NarrationsL.end(), [](const auto& h) {
+    const ManagerSoundSource* mss = h.Get();
+    return mss && mss->isPlaying();
+  });
+  const float dt   = engine::Time::unscaledDeltaTime();
+  const float duck = speaking ? std::min(1.0f, DUCK + dt / DUCK_ATTACK) : std::max(0.0f, DUCK - dt / DUCK_RELEASE);
+  if (duck == DUCK) return;
+  DUCK = duck;
+  // A sound fading out keeps its fade.
+  for (const SourceList* list : {&BackgroundsL, &EffectsL}) {
+    const float volume = VOLUME_GLOBAL * (list == &BackgroundsL ? VOLUME_BACKGROUND : VOLUME_EFFECTS) * DuckGain(ListType(*list));
+    for (const auto& h : *list)
+      if (auto* mss = h.Get(); mss && !mss->fade_) mss->SetVolume(volume);
+  }
 }
 
 void ManagerSound::SetGlobalVolume(float v) {

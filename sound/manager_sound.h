@@ -4,6 +4,7 @@
 // (channel 0), effects start at once and overlap (channel 1), narrations queue and play one
 // after another (channel 2). Narration clips are looked up by name among the clips of the
 // player's language, so a caller names a clip of any language and hears the player's one.
+// While a narration plays, the music and (a little less) the effects duck under it.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -51,6 +52,14 @@ class ManagerSound {
   static float MAX_NARRATIONS;
   static bool  MUTED;  // the music is muted
 
+  // Ducking under narration: the dip of music and effects, how fast it goes down once a
+  // narration starts and how slowly it comes back once the last one ends.
+  static constexpr float DUCK_BACKGROUND_DB = -10;
+  static constexpr float DUCK_EFFECTS_DB    = -6;
+  static constexpr float DUCK_ATTACK        = 0.15f;  // seconds to the full dip
+  static constexpr float DUCK_RELEASE       = 0.5f;   // seconds back to full volume
+  static float           DUCK;                        // 0 (none) .. 1 (the full dip)
+
   static std::int32_t CH_FIRST_FREE;  // lowest empty channel from 1 up; 1 when all are busy
 
   static std::vector<Clip> Narrations;  // every narration clip of the current language
@@ -86,6 +95,11 @@ class ManagerSound {
   // Stops and destroys one sound, then starts the next one queued in its channel.
   static void StopSound(ManagerSoundSource* mss);
 
+  // Moves DUCK toward 1 while a narration plays and toward 0 otherwise, and applies it; once a
+  // frame (every sound's Update calls it; the first call of a frame counts).
+  static void  UpdateDucking();
+  static float DuckGain(int type);  // the factor ducking puts on a type's volume now
+
   // Toggles MUTED and sets the music's volume to 0 or back to the kept one (SoundVolumes);
   // returns the new state.
   static bool Mute();
@@ -115,6 +129,7 @@ class ManagerSound {
   static void        HitNext(int channel);
   static void        FindFree();
   static SourceList& TypeList(int type);
-  static void        ApplyVolume(const SourceList& list, float factor);
+  static void        ApplyVolume(const SourceList& list, float factor);  // with the list's duck gain
+  static int         ListType(const SourceList& list);
   static void        Forget(const ManagerSoundSource& mss);  // a sound object went away by itself
 };

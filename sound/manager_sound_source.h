@@ -36,6 +36,7 @@ class ManagerSoundSource : public engine::Component {
   bool isPlaying() const;  // the audio source is playing (not paused, not waiting in a queue)
 
  protected:
+  void Update() override { ManagerSound::UpdateDucking(); }
   void OnDestroy() override;
 
  private:

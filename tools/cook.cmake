@@ -35,56 +35,69 @@ target_include_directories(railbury_tune_format PUBLIC ${RAILBURY_COOK_DIR}/..)
 add_executable(railbury_tune ${RAILBURY_COOK_DIR}/cook/tune_main.cpp)
 target_link_libraries(railbury_tune PRIVATE railbury_tune_format)
 
+# Loudness and pitch of a WAV: the narration cook sets its level by it, tests listen with it.
+add_library(railbury_listening STATIC ${RAILBURY_COOK_DIR}/cook/listening.cpp)
+target_include_directories(railbury_listening PUBLIC ${RAILBURY_COOK_DIR}/..)
+# Optimised in every build: tests in Debug and sanitizer builds listen to hundreds of clips.
+target_compile_options(railbury_listening PRIVATE -O2)
+add_executable(railbury_listen ${RAILBURY_COOK_DIR}/cook/listen_main.cpp)
+target_link_libraries(railbury_listen PRIVATE railbury_listening)
+
 # Jigsaw cuts: the grid format, and the host tool that draws a cut's pieces.
 add_library(railbury_jigsaw_cut_format STATIC ${RAILBURY_COOK_DIR}/cook/jigsaw_cut.cpp)
 target_include_directories(railbury_jigsaw_cut_format PUBLIC ${RAILBURY_COOK_DIR}/..)
 add_executable(railbury_jigsaw_cut ${RAILBURY_COOK_DIR}/cook/jigsaw_cut_main.cpp)
 target_link_libraries(railbury_jigsaw_cut PRIVATE railbury_jigsaw_cut_format)
 
-# Narration: game code -> espeak-ng voice, speed (words a minute) and pitch (0-99). Slower and
-# higher than espeak's defaults, for small children.
-set(RAILBURY_NARRATION_VOICES
-  "br:en-gb:140:60" "es:es:140:60" "en:en-us:140:60" "it:it:140:60" "de:de:140:60"
-  "fr:fr-fr:140:60" "ru:ru:140:60" "pt:pt-br:140:60" "la:es-419:140:60" "pl:pl:140:60")
+# The narration's speakers; each has its own voice in every language (narration/voices.json).
+set(RAILBURY_NARRATION_SPEAKERS narrator Varrow Pimsy Gandle)
+# Integrated loudness (LUFS) each kind of cooked sound is set to: speech on top, music under it.
+set(RAILBURY_NARRATION_LUFS -16)
+set(RAILBURY_EFFECT_LUFS -18)
+set(RAILBURY_MUSIC_LUFS -24)
 
 # Narration cooking. CMake reads the table (and re-reads it whenever it changes), checks it, and
 # writes each text to its own small file, rewritten only when that text changed; each clip of
-# each language is then one build step that depends on its own text file. Editing one line thus
-# re-speaks one clip, and a new clip appears after the automatic re-configure.
+# each language is then one build step that depends on its own text file and on a small file of
+# its voice (the speaker's entry of voices.json). Editing one line or one speaker's voice thus
+# re-speaks only those clips, and a new clip appears after the automatic re-configure.
 #
 # Beside the table, pronounce.json may give per language the spellings the voice must read in
 # place of a word (names the voice would say wrongly); the shown texts are not changed.
 function(railbury_cook_narration table out_dir text_dir outputs_var)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
   get_filename_component(table_dir ${table} DIRECTORY)
   set(pronounce_file ${table_dir}/pronounce.json)
   set(pronounce "{}")
   if(EXISTS ${pronounce_file})
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pronounce_file})
-    file(READ ${pronounce_file} pronounce)
-    string(JSON ptype ERROR_VARIABLE perr TYPE "${pronounce}")
-    if(perr OR NOT ptype STREQUAL "OBJECT")
-      message(FATAL_ERROR "Narration spellings ${pronounce_file} are not a JSON object: ${perr}")
-    endif()
+    railbury_read_json_object(${pronounce_file} "Narration spellings" pronounce)
   endif()
-  file(READ ${table} json)
-  string(JSON type ERROR_VARIABLE err TYPE "${json}")
-  if(err OR NOT type STREQUAL "OBJECT")
-    message(FATAL_ERROR "Narration table ${table} is not a JSON object of clips: ${err}")
-  endif()
+  railbury_read_json_object(${table_dir}/voices.json "Narration voices" voices)
+  railbury_read_json_object(${table} "Narration table" json)
 
+  # The languages are the voice table's; each must give every speaker a voice, speed and pitch.
   set(codes)
-  foreach(entry IN LISTS RAILBURY_NARRATION_VOICES)
-    string(REPLACE ":" ";" entry ${entry})
-    list(GET entry 0 code)
+  set(errors)
+  string(JSON vcount LENGTH "${voices}")
+  math(EXPR vlast "${vcount} - 1")
+  foreach(i RANGE ${vlast})
+    string(JSON code MEMBER "${voices}" ${i})
+    if(code STREQUAL "note")
+      continue()
+    endif()
     list(APPEND codes ${code})
-    list(GET entry 1 voice_${code})
-    list(GET entry 2 speed_${code})
-    list(GET entry 3 pitch_${code})
+    foreach(speaker IN LISTS RAILBURY_NARRATION_SPEAKERS)
+      foreach(field voice speed pitch)
+        string(JSON value ERROR_VARIABLE missing GET "${voices}" ${code} ${speaker} ${field})
+        if(missing OR value STREQUAL "")
+          list(APPEND errors "voices.json: language '${code}' gives speaker '${speaker}' no ${field}")
+        endif()
+        set(${field}_${code}_${speaker} "${value}")
+      endforeach()
+    endforeach()
   endforeach()
   string(REPLACE ";" " " known "${codes}")
+  string(REPLACE ";" " " speakers "${RAILBURY_NARRATION_SPEAKERS}")
 
-  set(errors)
   set(clips)
   set(cooked)
   string(JSON count LENGTH "${json}")
@@ -103,14 +116,22 @@ function(railbury_cook_narration table out_dir text_dir outputs_var)
         continue()
       endif()
       list(APPEND clips ${clip})
+      string(JSON speaker ERROR_VARIABLE no_speaker GET "${entry}" speaker)
+      if(no_speaker)
+        list(APPEND errors "clip '${clip}' has no speaker: add \"speaker\" after its note (one of: ${speakers})")
+        continue()
+      elseif(NOT speaker IN_LIST RAILBURY_NARRATION_SPEAKERS)
+        list(APPEND errors "clip '${clip}' has unknown speaker '${speaker}' (known: ${speakers})")
+        continue()
+      endif()
       # Keys the clip has that are neither a language nor its note.
       string(JSON keys LENGTH "${entry}")
       if(keys GREATER 0)
         math(EXPR klast "${keys} - 1")
         foreach(k RANGE ${klast})
           string(JSON key MEMBER "${entry}" ${k})
-          if(NOT key STREQUAL "note" AND NOT key IN_LIST codes)
-            list(APPEND errors "clip '${clip}' has unknown language key '${key}' (known: ${known}, note)")
+          if(NOT key MATCHES "^(note|speaker)$" AND NOT key IN_LIST codes)
+            list(APPEND errors "clip '${clip}' has unknown language key '${key}' (known: ${known}, note, speaker)")
           endif()
         endforeach()
       endif()
@@ -129,18 +150,16 @@ function(railbury_cook_narration table out_dir text_dir outputs_var)
         else()
           railbury_spoken_spelling("${pronounce}" ${code} stripped)
           set(txt ${text_dir}/${code}/${clip}.txt)
-          set(old "")
-          if(EXISTS ${txt})
-            file(READ ${txt} old)
-          endif()
-          if(NOT old STREQUAL stripped)
-            file(WRITE ${txt} "${stripped}")
-          endif()
+          set(voice_txt ${text_dir}/${code}/${clip}.voice)
+          railbury_write_if_changed(${txt} "${stripped}")
+          railbury_write_if_changed(${voice_txt}
+            "${voice_${code}_${speaker}} ${speed_${code}_${speaker}} ${pitch_${code}_${speaker}}")
           set(out ${out_dir}/${code}/${clip}.ogg)
           add_custom_command(OUTPUT ${out}
-            COMMAND ${RAILBURY_COOK_DIR}/cook_narration.sh ${voice_${code}} ${speed_${code}}
-                    ${pitch_${code}} ${txt} ${out} "${clip} (${code})"
-            DEPENDS ${txt} ${RAILBURY_COOK_DIR}/cook_narration.sh
+            COMMAND ${RAILBURY_COOK_DIR}/cook_narration.sh ${voice_${code}_${speaker}} ${speed_${code}_${speaker}}
+                    ${pitch_${code}_${speaker}} ${txt} ${out} "${clip} (${code}, ${speaker})"
+                    $<TARGET_FILE:railbury_listen> ${RAILBURY_NARRATION_LUFS}
+            DEPENDS ${txt} ${voice_txt} railbury_listen ${RAILBURY_COOK_DIR}/cook_narration.sh
             COMMENT "Speaking ${code}/${clip}" VERBATIM)
           list(APPEND cooked ${out})
         endif()
@@ -157,11 +176,33 @@ function(railbury_cook_narration table out_dir text_dir outputs_var)
   foreach(rel IN LISTS old_texts)
     get_filename_component(clip ${rel} NAME_WE)
     if(NOT clip IN_LIST clips)
-      string(REGEX REPLACE "\\.txt$" ".ogg" ogg ${rel})
-      file(REMOVE ${text_dir}/${rel} ${out_dir}/${ogg})
+      string(REGEX REPLACE "\\.txt$" "" stem ${rel})
+      file(REMOVE ${text_dir}/${rel} ${text_dir}/${stem}.voice ${out_dir}/${stem}.ogg)
     endif()
   endforeach()
   set(${outputs_var} ${cooked} PARENT_SCOPE)
+endfunction()
+
+# Reads a JSON object the configure step depends on; a file that is no object stops the build.
+function(railbury_read_json_object file what var)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(READ ${file} text)
+  string(JSON type ERROR_VARIABLE err TYPE "${text}")
+  if(err OR NOT type STREQUAL "OBJECT")
+    message(FATAL_ERROR "${what} ${file} is not a JSON object: ${err}")
+  endif()
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Writes content to file unless it holds that already, so what depends on it is not rebuilt.
+function(railbury_write_if_changed file content)
+  set(old "")
+  if(EXISTS ${file})
+    file(READ ${file} old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE ${file} "${content}")
+  endif()
 endfunction()
 
 # Replaces in text_var each word the spellings give for code.
@@ -192,7 +233,7 @@ function(railbury_cook_tree target src_dir out_dir)
     get_filename_component(ext ${rel} LAST_EXT)
     if(ext STREQUAL ".md")
       continue()
-    elseif(rel STREQUAL "narration/pronounce.json")
+    elseif(rel MATCHES "^narration/(pronounce|voices)\\.json$")
       continue()  # read with the table
     elseif(rel STREQUAL "narration/lines.json")
       railbury_cook_narration(${src} ${out_dir}/Narrations ${CMAKE_CURRENT_BINARY_DIR}/cook/${target}/narration spoken)
@@ -202,7 +243,8 @@ function(railbury_cook_tree target src_dir out_dir)
       set(out ${out_dir}/Music/${CMAKE_MATCH_1}.ogg)
       add_custom_command(OUTPUT ${out}
         COMMAND ${RAILBURY_COOK_DIR}/cook_music.sh $<TARGET_FILE:railbury_tune> ${src} ${out} ${RAILBURY_SOUNDFONT}
-        DEPENDS ${src} railbury_tune ${RAILBURY_COOK_DIR}/cook_music.sh
+                $<TARGET_FILE:railbury_listen> ${RAILBURY_MUSIC_LUFS} ${RAILBURY_EFFECT_LUFS}
+        DEPENDS ${src} railbury_tune railbury_listen ${RAILBURY_COOK_DIR}/cook_music.sh
         COMMENT "Playing ${rel}" VERBATIM)
     elseif(rel MATCHES "^(.+)\\.tune$")
       # A tune outside music/ is a one-shot sound (a key's note, a jingle), not a loop; one in
@@ -212,14 +254,15 @@ function(railbury_cook_tree target src_dir out_dir)
         set(out ${out_dir}/Sounds/${CMAKE_MATCH_1}.ogg)
       endif()
       add_custom_command(OUTPUT ${out}
-        COMMAND ${RAILBURY_COOK_DIR}/cook_music.sh $<TARGET_FILE:railbury_tune> ${src} ${out} ${RAILBURY_SOUNDFONT} once
-        DEPENDS ${src} railbury_tune ${RAILBURY_COOK_DIR}/cook_music.sh
+        COMMAND ${RAILBURY_COOK_DIR}/cook_music.sh $<TARGET_FILE:railbury_tune> ${src} ${out} ${RAILBURY_SOUNDFONT}
+                $<TARGET_FILE:railbury_listen> ${RAILBURY_MUSIC_LUFS} ${RAILBURY_EFFECT_LUFS} once
+        DEPENDS ${src} railbury_tune railbury_listen ${RAILBURY_COOK_DIR}/cook_music.sh
         COMMENT "Playing ${rel} once" VERBATIM)
     elseif(rel MATCHES "^sounds/([^/]+)\\.sox$")
       set(out ${out_dir}/Sounds/${CMAKE_MATCH_1}.ogg)
       add_custom_command(OUTPUT ${out}
-        COMMAND ${RAILBURY_COOK_DIR}/cook_sound.sh ${src} ${out}
-        DEPENDS ${src} ${RAILBURY_COOK_DIR}/cook_sound.sh
+        COMMAND ${RAILBURY_COOK_DIR}/cook_sound.sh ${src} ${out} $<TARGET_FILE:railbury_listen> ${RAILBURY_EFFECT_LUFS}
+        DEPENDS ${src} railbury_listen ${RAILBURY_COOK_DIR}/cook_sound.sh
         COMMENT "Mixing ${rel}" VERBATIM)
     elseif(ext STREQUAL ".cut")
       string(REGEX REPLACE "\\.cut$" "" out_rel ${rel})

@@ -3,12 +3,12 @@
 # The render runs past the loop end so notes and reverb die away naturally; that tail is mixed
 # back onto the start, so the loop's end flows into its start as it would in the song.
 # With "once" after the soundfont the tune is a one-shot sound instead (a key's note, a jingle):
-# rendered through its tail, the silent end trimmed, the peak set to -3 dBFS as for effects.
-# Usage: cook_music.sh TUNE_TOOL SRC.tune OUT.ogg SOUNDFONT [once]
+# rendered through its tail, the silent end trimmed, set to the effects' loudness.
+# Usage: cook_music.sh TUNE_TOOL SRC.tune OUT.ogg SOUNDFONT LISTEN_TOOL MUSIC_LUFS EFFECT_LUFS [once]
 set -euo pipefail
 export SOX_OPTS=-R   # repeatable: seeded noise and dither, so a cook gives the same bytes every time
-tool=$1 src=$2 out=$3 soundfont=$4 mode=${5:-loop}
-rate=44100 rms_db=-22 peak_db=-3
+tool=$1 src=$2 out=$3 soundfont=$4 listen=$5 music_lufs=$6 effect_lufs=$7 mode=${8:-loop}
+rate=44100 ceiling_db=-2   # vorbis overshoots a peak by up to about 1 dB
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -18,8 +18,9 @@ read -r loop_seconds _tail < <("$tool" "$src" "$tmp/song.mid") || exit 1
 fluidsynth -ni -q -g 1.0 -F "$tmp/render.wav" -r $rate "$soundfont" "$tmp/song.mid"
 
 if [ "$mode" = once ]; then
-  sox "$tmp/render.wav" -b 16 "$tmp/done.wav" reverse silence 1 0.005 -60d reverse gain -n $peak_db
-  [ "$(soxi -s "$tmp/done.wav")" -gt 441 ] || { echo "error: $src renders silent" >&2; exit 1; }
+  sox "$tmp/render.wav" "$tmp/cut.wav" reverse silence 1 0.005 -60d reverse
+  [ "$(soxi -s "$tmp/cut.wav")" -gt 441 ] || { echo "error: $src renders silent" >&2; exit 1; }
+  "$listen" --level "$effect_lufs" $ceiling_db "$tmp/cut.wav" "$tmp/done.wav"
   oggenc -Q --serial 1 -q 5 -o "$tmp/out.ogg" "$tmp/done.wav"
   mv "$tmp/out.ogg" "$out"
   exit 0
@@ -40,9 +41,7 @@ f32=(-e floating-point -b 32)
 sox "$tmp/render.wav" "${f32[@]}" "$tmp/head.wav" trim 0 "${loop}s"
 sox "$tmp/render.wav" "${f32[@]}" "$tmp/tail.wav" trim "${loop}s"
 sox -m -v 0.5 "$tmp/head.wav" -v 0.5 "$tmp/tail.wav" "${f32[@]}" "$tmp/folded.wav" trim 0 "${loop}s"
-# One loudness for every tune (RMS), unless that would push the peaks over the ceiling.
-read -r pk rms < <(sox "$tmp/folded.wav" -n stats 2>&1 | awk '/^Pk lev dB/ { pk = $4 } /^RMS lev dB/ { rms = $4 } END { print pk, rms }')
-gain=$(awk -v pk="$pk" -v rms="$rms" -v r=$rms_db -v p=$peak_db 'BEGIN { g = r - rms; if (pk + g > p) g = p - pk; printf "%.2f", g }')
-sox "$tmp/folded.wav" -b 16 "$tmp/loop.wav" gain "$gain"
+# One loudness for every tune; far under the ceiling, so the limiter leaves the seam alone.
+"$listen" --level "$music_lufs" $ceiling_db "$tmp/folded.wav" "$tmp/loop.wav"
 oggenc -Q --serial 1 -q 4 -o "$tmp/out.ogg" "$tmp/loop.wav"
 mv "$tmp/out.ogg" "$out"

@@ -4,12 +4,13 @@
 #   speak START VOICE SPEED PITCH WORD EFFECT...   espeak-ng says WORD, then the sox effects shape it
 #   final EFFECT...                            sox effects on the mix of every layer (once, optional)
 # Each layer starts START seconds in. The layers are mixed (sox scales them so the sum cannot clip),
-# the final effects run, then the result is trimmed of trailing silence and brought to one peak level.
-# Usage: cook_sound.sh RECIPE OUT.ogg
+# the final effects run, then the result is trimmed of trailing silence and set to the effects'
+# loudness (peaks limited under -1 dBFS).
+# Usage: cook_sound.sh RECIPE OUT.ogg LISTEN_TOOL LUFS
 set -euo pipefail
 export SOX_OPTS=-R   # repeatable: seeded noise and dither, so a cook gives the same bytes every time
-recipe=$1 out=$2
-rate=44100 peak_db=-3
+recipe=$1 out=$2 listen=$3 lufs=$4
+rate=44100 ceiling_db=-2   # vorbis overshoots a peak by up to about 1 dB
 f32=(-r $rate -c 1 -e floating-point -b 32)
 
 tmp=$(mktemp -d)
@@ -52,8 +53,9 @@ else
 fi
 line_no=0
 sox "$tmp/mix.wav" "${f32[@]}" "$tmp/shaped.wav" "${final[@]}" 2>"$tmp/err" || fail "final: $(cat "$tmp/err")"
-# Cut the silent end (reverb dying below -60 dB), then one peak level for every effect.
-sox "$tmp/shaped.wav" -b 16 "$tmp/done.wav" reverse silence 1 0.005 -60d reverse gain -n $peak_db
-[ "$(soxi -s "$tmp/done.wav")" -gt 441 ] || fail "the sound is silent or under 10 ms"
+# Cut the silent end (reverb dying below -60 dB), then one loudness for every effect.
+sox "$tmp/shaped.wav" "${f32[@]}" "$tmp/cut.wav" reverse silence 1 0.005 -60d reverse
+[ "$(soxi -s "$tmp/cut.wav")" -gt 441 ] || fail "the sound is silent or under 10 ms"
+"$listen" --level "$lufs" $ceiling_db "$tmp/cut.wav" "$tmp/done.wav"
 oggenc -Q --serial 1 -q 5 -o "$tmp/out.ogg" "$tmp/done.wav"
 mv "$tmp/out.ogg" "$out"

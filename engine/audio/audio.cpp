@@ -4,11 +4,16 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_internal.h"
+#include "engine/audio/audio_mix.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -29,6 +34,58 @@ struct AudioState {
 };
 AudioState gAudio;
 
+// The mix written to a file: the device (SDL's disk driver, to nowhere) stays paused except while
+// a frame's Update lets it mix up to the frame's time; the mixer pauses itself there.
+struct FileOutput {
+  detail::WavWriter       wav;
+  SDL_AudioDeviceID       device = 0;
+  std::mutex              lock;
+  std::condition_variable moved;
+  std::uint64_t           mixed   = 0;  // frames written
+  std::uint64_t           allowed = 0;  // frames the game's time has reached
+  double                  seconds = 0;  // game time since the device opened
+  bool                    inStep  = true;
+};
+FileOutput gFile;
+
+// On the mixer's thread, after every chunk: the limiter, then the file.
+void SDLCALL PostMix(void*, Uint8* stream, int len) {
+  auto*       samples = reinterpret_cast<float*>(stream);
+  std::size_t count   = std::size_t(len) / sizeof(float);
+  detail::SoftLimit(samples, count);
+  if (!gFile.wav.isOpen()) return;
+  gFile.wav.Write(samples, count);
+  std::lock_guard<std::mutex> guard(gFile.lock);
+  gFile.mixed += count / std::size_t(kOutputChannels);
+  if (gFile.mixed + kChunkSize > gFile.allowed) SDL_PauseAudioDevice(gFile.device, 1);  // the device's lock is ours here
+  gFile.moved.notify_all();
+}
+
+// The device SDL_mixer opened: the one output device that is not stopped.
+SDL_AudioDeviceID OpenDevice() {
+  for (SDL_AudioDeviceID id = 1; id < 16; ++id)
+    if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+  return 0;
+}
+
+// Mixes up to the game's time, one chunk at a time, and waits for the mixer to get there.
+void StepFile(double seconds) {
+  if (!gFile.device || !gFile.inStep) return;
+  std::unique_lock<std::mutex> guard(gFile.lock);
+  gFile.seconds += seconds;
+  gFile.allowed = std::uint64_t(std::llround(gFile.seconds * gAudio.format.freq));
+  if (gFile.mixed + kChunkSize > gFile.allowed) return;
+  guard.unlock();
+  SDL_PauseAudioDevice(gFile.device, 0);
+  guard.lock();
+  if (!gFile.moved.wait_for(guard, std::chrono::seconds(5), [] { return gFile.mixed + kChunkSize > gFile.allowed; })) {
+    gFile.inStep = false;  // the mixer stopped answering: let it run freely from here on
+    guard.unlock();
+    SDL_PauseAudioDevice(gFile.device, 0);
+    Log::Warning("Audio file: the mixer fell behind the game; the file runs on its own clock from here");
+  }
+}
+
 void ApplyMasterVolume() {
   if (gAudio.open) Mix_MasterVolume(int(std::lround(gAudio.master * MIX_MAX_VOLUME)));
 }
@@ -43,7 +100,8 @@ bool OpenWith(const char* driver) {
     Log::Warning(std::string("Audio driver '") + name + "' failed: " + SDL_GetError());
     return false;
   }
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
+  // Floats: the channels add up beyond full scale, and the limiter brings the sum back under it.
+  if (Mix_OpenAudio(kFrequency, AUDIO_F32SYS, kOutputChannels, kChunkSize) != 0) {
     Log::Warning(std::string("Audio device on driver '") + name + "' not opened: " + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -53,13 +111,22 @@ bool OpenWith(const char* driver) {
 
 }  // namespace
 
-bool Audio::Init(bool headless) {
+bool Audio::Init(bool headless, const std::string& outputFile) {
   if (gAudio.open) return true;
   float master = gAudio.master;
   gAudio        = AudioState{};
   gAudio.master = master;
 
-  bool opened = headless ? OpenWith("dummy") : (OpenWith(nullptr) || OpenWith("dummy"));
+  bool opened = false;
+  if (!outputFile.empty()) {
+    // The disk driver mixes on its own thread like a device; it writes to nowhere, the post-mix
+    // hook writes the file. A millisecond a chunk is far faster than real time, and idles cheaply.
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    opened = OpenWith("disk");
+  } else {
+    opened = headless ? OpenWith("dummy") : (OpenWith(nullptr) || OpenWith("dummy"));
+  }
   if (!opened) return false;
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Warning(std::string("OGG decoding unavailable: ") + Mix_GetError());
 
@@ -72,6 +139,19 @@ bool Audio::Init(bool headless) {
   // SDL_mixer marks a paused channel with the tick count, so a pause at tick 0 is lost.
   while (SDL_GetTicks64() == 0) SDL_Delay(1);
   ApplyMasterVolume();
+  if (!outputFile.empty()) {
+    gFile.device = OpenDevice();
+    SDL_PauseAudioDevice(gFile.device, 1);
+    gFile.mixed = gFile.allowed = 0;
+    gFile.seconds = 0;
+    gFile.inStep  = true;
+    if (!gFile.device || !gFile.wav.Open(outputFile, freq, channels)) {
+      if (!gFile.device) Log::Warning("Audio file " + outputFile + " not written: the mixer's device was not found");
+      gFile.device = 0;
+      SDL_PauseAudioDevice(OpenDevice(), 0);
+    }
+  }
+  Mix_SetPostMix(PostMix, nullptr);
   Log::Info("Audio: " + std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + ", " +
             std::to_string(freq) + " Hz, " + std::to_string(channels) + " channels");
   return true;
@@ -79,6 +159,9 @@ bool Audio::Init(bool headless) {
 
 void Audio::Shutdown() {
   if (!gAudio.open) return;
+  Mix_SetPostMix(nullptr, nullptr);  // waits for a chunk being mixed
+  gFile.wav.Close();
+  gFile.device = 0;
   Mix_HaltChannel(-1);
   detail::AudioAccess::SilenceAll();
   detail::AudioAccess::FreeAllChunks();  // chunks hold buffers in the device's format
@@ -90,7 +173,10 @@ void Audio::Shutdown() {
   gAudio.master = master;
 }
 
-void Audio::Update() { detail::AudioAccess::AdvanceAll(Time::unscaledDeltaTime()); }
+void Audio::Update() {
+  detail::AudioAccess::AdvanceAll(Time::unscaledDeltaTime());
+  StepFile(Time::unscaledDeltaTime());
+}
 
 bool Audio::isOpen() { return gAudio.open; }
 

@@ -1,12 +1,17 @@
 // The audio device (SDL_mixer); headless runs use SDL's dummy driver.
 // Playback clocks run on the engine's real time, so headless runs hear clips end on time.
+// The mix ends in a master headroom and a soft limiter, so no overlap clips. Given an output
+// file, the mix goes to that WAV instead of a device, in step with the frames: each frame's
+// Update mixes exactly the samples of the time it advanced (headless included, at any speed).
 #pragma once
+#include <string>
 
 namespace engine {
 
 class Audio {
  public:
-  static bool  Init(bool headless);  // false when no device could be opened (sources then play silently)
+  // False when no device could be opened (sources then play silently).
+  static bool  Init(bool headless, const std::string& outputFile = "");
   static void  Shutdown();           // stops every source and frees decoded clips before closing
   static void  Update();             // once a frame: advances playback clocks
   static bool  isOpen();

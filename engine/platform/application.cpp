@@ -139,7 +139,7 @@ bool Application::Start(const AppInfo& info, const Options& options) {
     if (Preferences::GetBool(kFullscreenPreference, false)) Renderer::SetFullscreen(true);
   }
   Renderer::SetDrawEveryFrame(options.drawEveryFrame);
-  if (!Audio::Init(options.headless)) Log::Warning("Audio is off: no device could be opened");
+  if (!Audio::Init(options.headless, options.audioFile)) Log::Warning("Audio is off: no device could be opened");
   Resources::SetRoot(assets);
   LoadSettings(options.settingsFile);
   Analytics::Reset();

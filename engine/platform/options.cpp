@@ -58,6 +58,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const std::vector<
     else if (arg == "--log") { if (!path(o.logFile)) return r; }
     else if (arg == "--record") { if (!path(o.recordFile)) return r; }
     else if (arg == "--settings") { if (!path(o.settingsFile)) return r; }
+    else if (arg == "--audio-file") { if (!path(o.audioFile)) return r; }
     else if (arg == "--seed") {
       if (!value(v)) return r;
       std::uint64_t seed = 0;
@@ -128,6 +129,7 @@ std::string OptionsHelp(const std::string& program, const std::vector<ExtraFlag>
     << "  --log-times             start every log line with the game time in seconds, [12.350]\n"
     << "  --record FILE           record this window session as a replayable script\n"
     << "  --settings FILE         read the build's settings from FILE (default: assets/settings.json)\n"
+    << "  --audio-file FILE       write the mixed sound to the WAV FILE instead of a device\n"
     << "  --draw-every-frame      draw every frame even when headless (benchmarks)\n";
   for (auto& f : extra) {
     std::string left = "--" + f.name + (f.takesValue ? " VALUE" : "");

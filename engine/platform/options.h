@@ -17,6 +17,7 @@ struct Options {
   bool                         fullscreen = false;  // --fullscreen: start fullscreen (and remember it)
   std::string                  script, screenshotDir, logFile, recordFile;
   std::string                  settingsFile;  // empty: settings.json of the cooked assets
+  std::string                  audioFile;     // --audio-file: the mix goes to this WAV, not a device
   double                       maxSeconds     = -1;  // game seconds; negative: no limit
   bool                         drawEveryFrame = false;
   bool                         logTimes       = false;  // each log line starts with its time

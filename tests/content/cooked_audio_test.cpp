@@ -1,6 +1,6 @@
 // The cooked tree's sounds: every narration clip of the table in every language folder, the shared
-// effects and the two tunes, each decoded and checked by number (present, long enough, audible,
-// not clipped), and the tunes' loops checked for a click at the seam.
+// effects and the two tunes, each decoded and checked by number (present, long enough, at the
+// loudness of its kind, peaks under -1 dBFS), and the tunes' loops checked for a click at the seam.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,8 +23,7 @@ const char* const kLanguages[] = {"br", "es", "en", "it", "de", "fr", "ru", "pt"
 
 struct Level {
   double minSeconds, maxSeconds;
-  float  minPeak;  // the cooking normalises peaks to -3 dBFS; far under that means a silent or broken file
-  float  minRms;
+  double minLufs, maxLufs;  // integrated loudness the cook set (a silent or broken file is far under)
 };
 
 // Decodes a cooked file and checks it against the level; failures name the file.
@@ -36,9 +35,10 @@ void ExpectAudible(const fs::path& file, const Level& level) {
   ASSERT_TRUE(clip) << "not readable: " << error;
   EXPECT_GE(clip->seconds(), level.minSeconds);
   EXPECT_LE(clip->seconds(), level.maxSeconds);
-  EXPECT_GE(clip->peak(), level.minPeak) << "nearly silent";
-  EXPECT_LT(clip->peak(), 0.99f) << "clipped";
-  EXPECT_GE(clip->rms(), level.minRms) << "nearly silent";
+  EXPECT_LT(clip->peak(), 0.9f) << "peaks above -1 dBFS: the mix has no room for them";
+  double lufs = listening::IntegratedLoudness(AsSound(*clip));
+  EXPECT_GE(lufs, level.minLufs) << "too quiet for its kind";
+  EXPECT_LE(lufs, level.maxLufs) << "too loud for its kind";
 }
 
 TEST(CookedNarration, EveryClipOfTheTableIsSpokenInEveryLanguage) {
@@ -49,7 +49,7 @@ TEST(CookedNarration, EveryClipOfTheTableIsSpokenInEveryLanguage) {
   ASSERT_FALSE(table.empty());
   for (const auto& [clip, texts] : table.items()) {
     for (const char* code : kLanguages) {
-      ExpectAudible(kCooked / "Narrations" / code / (clip + ".ogg"), {0.2, 30.0, 0.3f, 0.01f});
+      ExpectAudible(kCooked / "Narrations" / code / (clip + ".ogg"), {0.2, 30.0, -17.0, -15.0});
     }
   }
 }
@@ -58,13 +58,13 @@ TEST(CookedSounds, EverySharedEffectIsShortAudibleAndUnclipped) {
   const char* const names[] = {"goodAnswer",      "wrongAnswer", "scorePointsSound", "levelUp", "crowd",
                                "coins",           "clickButtonMenu", "cardFlip",     "cameraClick"};
   for (const char* name : names) {
-    ExpectAudible(kCooked / "Sounds" / (std::string(name) + ".ogg"), {0.05, 2.5, 0.5f, 0.01f});
+    ExpectAudible(kCooked / "Sounds" / (std::string(name) + ".ogg"), {0.05, 2.5, -21.0, -16.5});
   }
 }
 
 TEST(CookedMusic, EachTuneIsALoopOfHalfAMinuteToAMinute) {
   for (const char* name : {"lobby", "menu"}) {
-    ExpectAudible(kCooked / "Music" / (std::string(name) + ".ogg"), {30.0, 60.0, 0.3f, 0.02f});
+    ExpectAudible(kCooked / "Music" / (std::string(name) + ".ogg"), {30.0, 60.0, -24.5, -23.5});
   }
 }
 

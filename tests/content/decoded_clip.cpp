@@ -73,3 +73,14 @@ std::optional<DecodedClip> DecodeClip(const std::string& path, std::string* erro
   Mix_FreeChunk(chunk);
   return clip;
 }
+
+listening::Sound AsSound(const DecodedClip& clip) {
+  listening::Sound sound{clip.rate, clip.channels, clip.samples};
+  if (clip.channels != 2) return sound;
+  for (std::size_t i = 0; i + 1 < clip.samples.size(); i += 2)
+    if (clip.samples[i] != clip.samples[i + 1]) return sound;
+  sound.channels = 1;
+  sound.samples.clear();
+  for (std::size_t i = 0; i < clip.samples.size(); i += 2) sound.samples.push_back(clip.samples[i]);
+  return sound;
+}

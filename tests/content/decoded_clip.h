@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/cook/listening.h"
+
 struct DecodedClip {
   int                rate     = 0;
   int                channels = 0;
@@ -21,3 +23,7 @@ struct DecodedClip {
 
 // The decoded sound; nullopt, with the reason in *error, when the mixer cannot read the file.
 std::optional<DecodedClip> DecodeClip(const std::string& path, std::string* error);
+
+// The clip for the loudness meter: a mono file the mixer decoded to two equal channels is one
+// channel again (two would read 3 dB louder than the file is).
+listening::Sound AsSound(const DecodedClip& clip);

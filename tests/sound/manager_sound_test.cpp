@@ -459,3 +459,49 @@ TEST_F(ManagerSoundTest, InitLoadsTheRecordsLanguageAndAnEmptyFolderIsLogged) {
 }
 
 }  // namespace
+
+// --- ducking under narration -------------------------------------------------------------
+
+TEST(ManagerSoundDuckGain, TheFullDipIsTenDecibelsOnMusicAndLessOnEffects) {
+  ManagerSound::DUCK = 1;
+  EXPECT_NEAR(20 * std::log10(ManagerSound::DuckGain(ManagerSound::TYPE_BACKGROUND)), -10, 1e-3);
+  const float effects = 20 * std::log10(ManagerSound::DuckGain(ManagerSound::TYPE_EFFECT));
+  EXPECT_LT(effects, -3);
+  EXPECT_GT(effects, -10);
+  EXPECT_FLOAT_EQ(ManagerSound::DuckGain(ManagerSound::TYPE_NARRATION), 1) << "speech itself never ducks";
+  ManagerSound::DUCK = 0;
+}
+
+TEST_F(ManagerSoundTest, MusicAndEffectsDuckWithinASixthOfASecondOfSpeechAndComeBackInHalfASecond) {
+  Sound music = ManagerSound::PlayBackground(Clip("music"));
+  Sound pop   = ManagerSound::PlaySound(Clip("pop"), true, 3, ManagerSound::FLAG_PRIORITY_HIGH, ManagerSound::TYPE_EFFECT);
+  Frames(5);
+  ASSERT_FLOAT_EQ(music->volume(), 1) << "no narration yet";
+  ASSERT_FLOAT_EQ(pop->volume(), 1);
+
+  Sound hello = ManagerSound::PlayNarration(Clip("Narrations/en/hello"));  // 0.5 s
+  Frames(9);                                                                // 0.15 s
+  EXPECT_NEAR(20 * std::log10(music->volume()), -10, 0.1);
+  EXPECT_NEAR(pop->volume(), ManagerSound::DuckGain(ManagerSound::TYPE_EFFECT), 1e-6);
+  EXPECT_LT(pop->volume(), 1);
+  EXPECT_GT(pop->volume(), music->volume()) << "effects dip less than music";
+  EXPECT_FLOAT_EQ(hello->volume(), 1);
+
+  ASSERT_GT(FramesUntilGone(hello), 0);
+  Frames(15);  // a quarter of a second after the speech: half way back
+  EXPECT_NEAR(20 * std::log10(music->volume()), -5, 0.4);
+  Frames(16);
+  EXPECT_FLOAT_EQ(music->volume(), 1) << "back to full half a second after the speech";
+  EXPECT_FLOAT_EQ(pop->volume(), 1);
+}
+
+TEST_F(ManagerSoundTest, MusicStartedDuringSpeechStartsDuckedAndMutedMusicStaysSilent) {
+  Sound hello = ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
+  Frames(10);
+  Sound music = ManagerSound::PlayBackground(Clip("music"));
+  EXPECT_NEAR(20 * std::log10(music->volume()), -10, 0.1);
+  ManagerSound::Mute();
+  Frames(40);
+  EXPECT_FLOAT_EQ(music->volume(), 0) << "the way back from the dip must not unmute the music";
+  ManagerSound::Mute();
+}
