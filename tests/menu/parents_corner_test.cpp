@@ -162,7 +162,8 @@ TEST_F(ParentsTest, VolumesReachThePlayingSoundsAndAreKeptForTheNextRun) {
   const float set = track->GetComponent<engine::Slider>()->value();
   EXPECT_NEAR(set, 0.25f, 0.08f);
   ASSERT_TRUE(music);
-  EXPECT_NEAR(music->volume(), set, 1e-3) << "the music already playing follows";
+  EXPECT_NEAR(music->volume(), set * ManagerSound::DuckGain(ManagerSound::TYPE_BACKGROUND), 1e-3)
+      << "the music already playing follows (ducked under any speech)";
   Active("VoiceVolume")->GetComponent<engine::Slider>()->SetValue(0.5f);
   EXPECT_FLOAT_EQ(ManagerSound::VOLUME_NARRATIONS, 0.5f);
 

@@ -496,7 +496,7 @@ TEST_F(ManagerSoundTest, MusicAndEffectsDuckWithinASixthOfASecondOfSpeechAndCome
 }
 
 TEST_F(ManagerSoundTest, MusicStartedDuringSpeechStartsDuckedAndMutedMusicStaysSilent) {
-  Sound hello = ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
+  ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
   Frames(10);
   Sound music = ManagerSound::PlayBackground(Clip("music"));
   EXPECT_NEAR(20 * std::log10(music->volume()), -10, 0.1);

@@ -37,13 +37,16 @@ TEST_F(SoundVolumesTest, EachVolumeReachesThePlayingSoundsOfItsKindAndIsKept) {
   SoundVolumes::Set(Kind::Music, 0.25f);
   SoundVolumes::Set(Kind::Effects, 0.5f);
   SoundVolumes::Set(Kind::Voice, 0.75f);
-  EXPECT_FLOAT_EQ(music->volume(), 0.25f);
-  EXPECT_FLOAT_EQ(pop->volume(), 0.5f);
+  // Under the speech that plays, music and effects are also ducked.
+  const float musicDuck = ManagerSound::DuckGain(ManagerSound::TYPE_BACKGROUND);
+  const float effectDuck = ManagerSound::DuckGain(ManagerSound::TYPE_EFFECT);
+  EXPECT_FLOAT_EQ(music->volume(), 0.25f * musicDuck);
+  EXPECT_FLOAT_EQ(pop->volume(), 0.5f * effectDuck);
   EXPECT_FLOAT_EQ(hello->volume(), 0.75f);
   // A sound started afterwards gets its kind's volume too.
   auto horn = ManagerSound::PlayEffect(Clip("horn"));
   Frames(1);
-  EXPECT_FLOAT_EQ(horn->volume(), 0.5f);
+  EXPECT_FLOAT_EQ(horn->volume(), 0.5f * ManagerSound::DuckGain(ManagerSound::TYPE_EFFECT));
 
   SoundVolumes::Set(Kind::Voice, 7);  // out of range: clamped
   EXPECT_FLOAT_EQ(hello->volume(), 1.0f);
@@ -65,7 +68,7 @@ TEST_F(SoundVolumesTest, TheKeptVolumesComeBackInTheNextRun) {
   auto pop   = ManagerSound::PlayEffect(Clip("pop"));
   auto hello = ManagerSound::PlayNarration(Clip("Narrations/en/hello"));
   Frames(1);
-  EXPECT_FLOAT_EQ(music->volume(), 0.3f);
+  EXPECT_FLOAT_EQ(music->volume(), 0.3f * ManagerSound::DuckGain(ManagerSound::TYPE_BACKGROUND));
   EXPECT_FLOAT_EQ(pop->volume(), 0.0f);
   EXPECT_FLOAT_EQ(hello->volume(), 1.0f) << "never set: full";
 }
