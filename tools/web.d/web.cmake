@@ -35,7 +35,12 @@ function(railbury_web_page target)
   configure_file(${CMAKE_SOURCE_DIR}/tools/web.d/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
   target_link_options(${target} PRIVATE
     "--preload-file=${RAILBURY_WEB_ASSETS}@/assets"
+    # The text's font, where the desktop finds it (fonts-sil-andika)
+    "--preload-file=/usr/share/fonts/truetype/andika/Andika-Regular.ttf@/usr/share/fonts/truetype/andika/Andika-Regular.ttf"
+    "--preload-file=/usr/share/fonts/truetype/andika/Andika-Bold.ttf@/usr/share/fonts/truetype/andika/Andika-Bold.ttf"
     "--pre-js=${CMAKE_SOURCE_DIR}/tools/web.d/storage.js"
+    "--js-library=${CMAKE_SOURCE_DIR}/tools/web.d/library.js"
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[railbury_web_needs]
     -lidbfs.js -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
     -sEXPORTED_RUNTIME_METHODS=[FS,callMain] -sMODULARIZE=0)
 endfunction()
