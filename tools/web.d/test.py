@@ -140,7 +140,7 @@ def main():
     finally:
         server.shutdown()
     print(f'web test: screenshots in {out}')
-    print('web test: 1 passed, 0 failed')
+    print('web test: passed')
 
 
 def check_record(items, native, shape):
