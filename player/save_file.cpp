@@ -13,6 +13,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/platform/folders.h"
 #include "frame/main.h"
 
 namespace fs = std::filesystem;
@@ -101,6 +102,7 @@ bool SaveFile::Write(const Path& file, std::span<const std::uint8_t> bytes, std:
     return false;
   }
   SyncFolder(file.parent_path());
+  engine::Folders::Persist();
   return true;
 }
 

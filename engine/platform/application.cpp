@@ -1,6 +1,9 @@
 #include "engine/platform/application.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -189,10 +192,31 @@ void Application::Step() {
   if (gApp.options.maxSeconds >= 0 && Time::unscaledTime() + 1e-9 >= gApp.options.maxSeconds) Quit(0);
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// The browser calls this once a frame; a blocking loop would freeze its page. Once the game
+// quits the run is shut down here and the page told the exit code.
+void BrowserFrame() {
+  Application::Step();
+  if (!gApp.quit) return;
+  emscripten_cancel_main_loop();
+  int code = gApp.exitCode;
+  Application::Shutdown();
+  EM_ASM({ if (Module.onGameExit) Module.onGameExit($0); }, code);
+}
+}  // namespace
+
+// Never returns: the page goes on calling BrowserFrame.
+int Application::Run() {
+  emscripten_set_main_loop(BrowserFrame, 0, 1);
+  return gApp.exitCode;
+}
+#else
 int Application::Run() {
   while (!gApp.quit) Step();
   return gApp.exitCode;
 }
+#endif
 
 void Application::Shutdown() {
   if (!gApp.quitNotified) {

@@ -2,6 +2,10 @@
 // the convention asks), the pictures folder from the user-dirs.dirs file.
 #include "engine/platform/folders.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -99,5 +103,11 @@ const std::string& Folders::data() { return Use(gFolders.data, "data"); }
 const std::string& Folders::cache() { return Use(gFolders.cache, "cache"); }
 const std::string& Folders::pictures() { return Use(gFolders.pictures, "pictures"); }
 const std::string& Folders::dataPath() { return gFolders.data.path; }
+
+void Folders::Persist() {
+#ifdef __EMSCRIPTEN__
+  EM_ASM({ if (Module.persistFolders) Module.persistFolders(); });
+#endif
+}
 
 }  // namespace engine

@@ -14,6 +14,9 @@ class Folders {
   static const std::string& pictures();
   // The data folder's path without creating it (for tools that must leave no trace).
   static const std::string& dataPath();
+  // Called after a file was safely written under these folders: in a browser page they live
+  // in its persistent storage, written back now; on the desktop there is nothing to do.
+  static void Persist();
 };
 
 }  // namespace engine

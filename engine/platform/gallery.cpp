@@ -201,7 +201,12 @@ void FolderGallery::SaveImage(const Texture& picture, const std::string& album, 
   IMG_Init(IMG_INIT_JPG);
   Job*          raw   = job.get();
   std::uint64_t count = ++serial;
-  if (Application::headless()) {
+  // The browser page has one thread; there the picture is written now too.
+  bool inline_ = Application::headless();
+#ifdef __EMSCRIPTEN__
+  inline_ = true;
+#endif
+  if (inline_) {
     // Headless runs are the same every time: the picture is written now, handed over next Pump.
     Run(*raw, count);
     raw->finished = true;
@@ -220,7 +225,10 @@ void FolderGallery::Pump() {
     std::shared_ptr<Job> job = jobs_.front();
     jobs_.erase(jobs_.begin());
     if (job->worker.joinable()) job->worker.join();
-    if (job->error.empty()) Log::Info("Gallery: picture saved as " + job->saved.string());
+    if (job->error.empty()) {
+      Log::Info("Gallery: picture saved as " + job->saved.string());
+      Folders::Persist();
+    }
     else Log::Warning("Gallery: picture not saved: " + job->error);
     if (job->done) job->done(job->error);
   }

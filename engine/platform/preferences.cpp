@@ -60,6 +60,7 @@ void Save() {
   }
   fs::rename(part, file, ec);
   if (ec) Log::Warning("Preferences not saved: " + ec.message());
+  else Folders::Persist();
 }
 
 }  // namespace
