@@ -102,6 +102,17 @@ void LoadSettings(const std::string& flagFile) {
   }
 }
 
+constexpr const char* kRendererSetting = "renderer";
+
+// --renderer, else the setting; a window only, so headless runs read no setting of their own.
+RendererChoice ChosenRenderer(const std::string& flag) {
+  std::string    name   = flag.empty() ? Settings::GetText(kRendererSetting) : flag;
+  RendererChoice choice = RendererChoice::Auto;
+  if (!ParseRendererChoice(name, choice))
+    Log::Warning("Setting renderer is '" + name + "', not auto, opengl or software; using auto");
+  return choice;
+}
+
 }  // namespace
 
 bool Application::Start(const AppInfo& info, const Options& options) {
@@ -128,7 +139,12 @@ bool Application::Start(const AppInfo& info, const Options& options) {
   Folders::Init(info.id, options.dataDir, options.cacheDir, options.picturesDir);
   Device::Init(info.id, options.lang, options.headless);
   Screen::Set(options.width, options.height);
-  if (!Renderer::Init(options.headless, options.width, options.height, info.title, !options.sizeGiven)) return false;
+  Resources::SetRoot(assets);
+  if (!Settings::IsRegistered(kRendererSetting)) Settings::RegisterText(kRendererSetting, "auto");
+  LoadSettings(options.settingsFile);
+  RendererChoice choice = options.headless ? RendererChoice::Auto : ChosenRenderer(options.renderer);
+  if (!Renderer::Init(options.headless, options.width, options.height, info.title, !options.sizeGiven, choice))
+    return false;
   if (!options.headless) {
     if (!info.icon.empty()) {
       std::string icon = (std::filesystem::path(assets) / (info.icon + ".png")).string();
@@ -140,8 +156,6 @@ bool Application::Start(const AppInfo& info, const Options& options) {
   }
   Renderer::SetDrawEveryFrame(options.drawEveryFrame);
   if (!Audio::Init(options.headless)) Log::Warning("Audio is off: no device could be opened");
-  Resources::SetRoot(assets);
-  LoadSettings(options.settingsFile);
   Analytics::Reset();
 
   if (!options.script.empty()) {

@@ -36,6 +36,7 @@ struct RendererState {
   bool                    drawEveryFrame = false;
   bool                    frameRequested = false;
   bool                    fullscreen     = false;
+  bool                    software       = false;  // a window drawn by SDL's software renderer
   std::vector<Screenshot> screenshots;
   std::vector<Capture>    captures;
   std::vector<DrawLayer*> layers;  // in the order added
@@ -80,7 +81,39 @@ bool CreateHeadlessTarget(int width, int height) {
   return true;
 }
 
-bool CreateWindowTarget(int width, int height, const std::string& title, bool fitDisplay) {
+SDL_Window* OpenWindow(int width, int height, const std::string& title) {
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                        height, SDL_WINDOW_RESIZABLE);
+  if (!window) {
+    Log::Warning(std::string("Window not created: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, kMinimumWindow.width, kMinimumWindow.height);
+  return window;
+}
+
+// GL_RENDERER of the current OpenGL context, "" when it cannot be read.
+std::string GlRendererName() {
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsSoftwareRasterizer(const std::string& glName) {
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (glName.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+SDL_Renderer* CreateSoftwareWindowRenderer() {
+  // The window surface as X11's own framebuffer: SDL would otherwise back it with OpenGL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  g.software = true;
+  return SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+bool CreateWindowTarget(int width, int height, const std::string& title, bool fitDisplay, RendererChoice choice) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Warning(std::string("Video could not start: ") + SDL_GetError());
     return false;
@@ -92,26 +125,38 @@ bool CreateWindowTarget(int width, int height, const std::string& title, bool fi
     width          = fit.width;
     height         = fit.height;
   }
-  g.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_RESIZABLE);
-  if (!g.window) {
-    Log::Warning(std::string("Window not created: ") + SDL_GetError());
-    return false;
-  }
-  SDL_SetWindowMinimumSize(g.window, kMinimumWindow.width, kMinimumWindow.height);
+  if (!(g.window = OpenWindow(width, height, title))) return false;
   Log::Info("Window: " + std::to_string(width) + "x" + std::to_string(height));
-  SDL_Renderer* r = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!r) {
-    Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    r = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* r = nullptr;
+  if (choice == RendererChoice::Software) {
+    r = CreateSoftwareWindowRenderer();
+    Log::Info("Renderer: software (asked for)");
+  } else {
+    if (choice == RendererChoice::OpenGL) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    r = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_RendererInfo info{};
+    std::string      gl = r && SDL_GetRendererInfo(r, &info) == 0 && std::string(info.name).starts_with("opengl")
+                              ? GlRendererName()
+                              : "";
+    if (choice == RendererChoice::Auto && IsSoftwareRasterizer(gl)) {
+      // A fresh window without OpenGL, so the GL driver and its copies of every texture go.
+      SDL_DestroyRenderer(r);
+      SDL_DestroyWindow(g.window);
+      if (!(g.window = OpenWindow(width, height, title))) return false;
+      r = CreateSoftwareWindowRenderer();
+      Log::Info("Renderer: software (auto: OpenGL here is " + gl + ", a software rasterizer)");
+    } else if (r) {
+      Log::Info(std::string("Renderer: ") + info.name + (gl.empty() ? "" : " (" + gl + ")"));
+    } else {
+      Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+      r = CreateSoftwareWindowRenderer();
+    }
   }
   if (!r) {
     Log::Warning(std::string("Renderer not created: ") + SDL_GetError());
     return false;
   }
   SetRenderer(r);
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(r, &info) == 0) Log::Info(std::string("Renderer: ") + info.name);
   int w = width, h = height;
   SDL_GetRendererOutputSize(r, &w, &h);
   Screen::Set(w, h);
@@ -208,11 +253,21 @@ void FailPending(const std::string& why) {
 
 }  // namespace
 
-bool Renderer::Init(bool headless, int width, int height, const std::string& title, bool fitDisplay) {
+bool ParseRendererChoice(const std::string& name, RendererChoice& out) {
+  if (name == "auto") out = RendererChoice::Auto;
+  else if (name == "opengl") out = RendererChoice::OpenGL;
+  else if (name == "software") out = RendererChoice::Software;
+  else return false;
+  return true;
+}
+
+bool Renderer::Init(bool headless, int width, int height, const std::string& title, bool fitDisplay,
+                    RendererChoice choice) {
   if (g.renderer || g.videoStarted) Shutdown();
   g          = RendererState{};
   g.headless = headless;
-  bool ok = headless ? CreateHeadlessTarget(width, height) : CreateWindowTarget(width, height, title, fitDisplay);
+  bool ok = headless ? CreateHeadlessTarget(width, height)
+                     : CreateWindowTarget(width, height, title, fitDisplay, choice);
   if (!ok) {
     Shutdown();
     return false;

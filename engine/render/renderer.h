@@ -7,6 +7,13 @@
 
 namespace engine {
 
+// What a window draws with. Auto: the GPU's OpenGL when there is a real GPU, SDL's software
+// renderer into the window surface when OpenGL is only a software rasterizer (llvmpipe, softpipe,
+// swrast), which costs more than drawing in software ourselves. Headless always draws in software.
+enum class RendererChoice { Auto, OpenGL, Software };
+// "auto", "opengl" or "software"; false for anything else.
+bool ParseRendererChoice(const std::string& name, RendererChoice& out);
+
 class DrawLayer;
 class Texture;
 
@@ -15,7 +22,8 @@ class Renderer {
   // Headless: an ARGB8888 surface of that size and no display. Window: resizable, accelerated
   // with vsync when it can be, software otherwise. False (and a warning) when nothing opens.
   // fitDisplay: a window takes its first size from the display (FitWindow) instead.
-  static bool Init(bool headless, int width, int height, const std::string& title, bool fitDisplay = false);
+  static bool Init(bool headless, int width, int height, const std::string& title, bool fitDisplay = false,
+                   RendererChoice choice = RendererChoice::Auto);
   static void Shutdown();  // pending screenshots fail, pending captures are dropped
   static bool headless();
 
