@@ -63,6 +63,14 @@ double FrameDelta() {
   return std::clamp(dt, 0.0, 0.1);
 }
 
+// A window's frame that presented nothing, or presented without vsync, sleeps out the rest of
+// its 60th of a second: an unchanged screen costs no more than its updates.
+void PaceFrame() {
+  double spent = double(SDL_GetPerformanceCounter() - gApp.lastCounter) / double(SDL_GetPerformanceFrequency());
+  double left  = Time::kFixedStep - spent;
+  if (left > 0.001) SDL_Delay(static_cast<std::uint32_t>(left * 1000));
+}
+
 constexpr const char* kFullscreenPreference = "fullscreen";
 
 void ToggleFullscreen() {
@@ -77,6 +85,8 @@ void PumpWindowEvents() {
       Application::Quit(0);
     } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       Renderer::OnWindowResized(e.window.data1, e.window.data2);
+    } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      Renderer::RedrawWhole();
     } else if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
       ToggleFullscreen();
     } else {
@@ -193,7 +203,7 @@ void Application::Step() {
   Routines::ResumeFrame();
   World::RunLateUpdates();
   Audio::Update();
-  if (Renderer::FrameWanted()) Renderer::DrawFrame();
+  bool waited = Renderer::FrameWanted() && Renderer::DrawFrame();
   Routines::ResumeEndOfFrame();
   Input::EndFrame();
   World::FlushDestroyed();
@@ -201,6 +211,7 @@ void Application::Step() {
   // never ran, so the run must not pass.
   if (gApp.quit && gApp.scripted && !gApp.script.finished() && gApp.script.CutShort()) gApp.exitCode = 1;
   if (gApp.options.maxSeconds >= 0 && Time::unscaledTime() + 1e-9 >= gApp.options.maxSeconds) Quit(0);
+  if (!gApp.options.headless && !waited) PaceFrame();
 }
 
 int Application::Run() {
