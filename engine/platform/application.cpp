@@ -41,6 +41,8 @@ struct AppState {
   SessionRecorder recorder;
   bool          recording = false;
   bool          quitNotified = false;
+  std::uint64_t startCounter = 0;
+  bool          firstFrameLogged = false;
 };
 AppState gApp;
 
@@ -126,8 +128,9 @@ RendererChoice ChosenRenderer(const std::string& flag) {
 }  // namespace
 
 bool Application::Start(const AppInfo& info, const Options& options) {
-  gApp         = AppState{};
-  gApp.info    = info;
+  gApp              = AppState{};
+  gApp.startCounter = SDL_GetPerformanceCounter();
+  gApp.info         = info;
   gApp.options = options;
   if (!options.logFile.empty()) Log::OpenFile(options.logFile);
   if (options.seed) Random::Seed(*options.seed);
@@ -203,7 +206,14 @@ void Application::Step() {
   Routines::ResumeFrame();
   World::RunLateUpdates();
   Audio::Update();
-  bool waited = Renderer::FrameWanted() && Renderer::DrawFrame();
+  bool drawn  = Renderer::FrameWanted();
+  bool waited = drawn && Renderer::DrawFrame();
+  if (drawn && !gApp.firstFrameLogged) {
+    // Real time, for benchmarks of start-up: headless game time has not moved yet.
+    gApp.firstFrameLogged = true;
+    double s = double(SDL_GetPerformanceCounter() - gApp.startCounter) / double(SDL_GetPerformanceFrequency());
+    Log::Info("First frame drawn " + std::to_string(int(s * 1000 + 0.5)) + " ms after start");
+  }
   Routines::ResumeEndOfFrame();
   Input::EndFrame();
   World::FlushDestroyed();

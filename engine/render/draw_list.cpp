@@ -81,8 +81,11 @@ void ExecuteIn(const DrawList& list, const RectInt* area) {
 
 long long Area(const RectInt& r) { return r.Empty() ? 0 : (long long)r.w * r.h; }
 
-bool Near(const RectInt& a, const RectInt& b, int gap) {
-  return a.x - gap < b.x + b.w && b.x - gap < a.x + a.w && a.y - gap < b.y + b.h && b.y - gap < a.y + a.h;
+// Two rectangles are drawn as one when that adds little: they overlap, or their box is hardly
+// larger than the two together.
+bool WorthMerging(const RectInt& a, const RectInt& b) {
+  if (!RectInt::Intersect(a, b).Empty()) return true;
+  return Area(RectInt::Union(a, b)) * 4 <= (Area(a) + Area(b)) * 5;
 }
 
 }  // namespace
@@ -118,11 +121,11 @@ std::vector<RectInt> Changes(const DrawList& before, const DrawList& after, Rect
   auto add = [&](RectInt r) {
     r = RectInt::Intersect(r, screen);
     if (r.Empty()) return;
-    // Neighbours merge (a moving sprite's old and new place), so there are few rectangles.
+    // Neighbours merge (a moving sprite's old and new place, a figure's parts), so there are few.
     for (bool merged = true; merged;) {
       merged = false;
       for (std::size_t i = 0; i < rects.size(); ++i) {
-        if (!Near(rects[i], r, 8)) continue;
+        if (!WorthMerging(rects[i], r)) continue;
         r = RectInt::Union(r, rects[i]);
         rects.erase(rects.begin() + long(i));
         merged = true;
