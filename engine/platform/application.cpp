@@ -44,6 +44,8 @@ struct AppState {
   SessionRecorder recorder;
   bool          recording = false;
   bool          quitNotified = false;
+  std::uint64_t startCounter = 0;
+  bool          firstFrameLogged = false;
 };
 AppState gApp;
 
@@ -66,6 +68,14 @@ double FrameDelta() {
   return std::clamp(dt, 0.0, 0.1);
 }
 
+// A window's frame that presented nothing, or presented without vsync, sleeps out the rest of
+// its 60th of a second: an unchanged screen costs no more than its updates.
+void PaceFrame() {
+  double spent = double(SDL_GetPerformanceCounter() - gApp.lastCounter) / double(SDL_GetPerformanceFrequency());
+  double left  = Time::kFixedStep - spent;
+  if (left > 0.001) SDL_Delay(static_cast<std::uint32_t>(left * 1000));
+}
+
 constexpr const char* kFullscreenPreference = "fullscreen";
 
 void ToggleFullscreen() {
@@ -80,6 +90,8 @@ void PumpWindowEvents() {
       Application::Quit(0);
     } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       Renderer::OnWindowResized(e.window.data1, e.window.data2);
+    } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      Renderer::RedrawWhole();
     } else if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
       ToggleFullscreen();
     } else {
@@ -105,11 +117,23 @@ void LoadSettings(const std::string& flagFile) {
   }
 }
 
+constexpr const char* kRendererSetting = "renderer";
+
+// --renderer, else the setting; a window only, so headless runs read no setting of their own.
+RendererChoice ChosenRenderer(const std::string& flag) {
+  std::string    name   = flag.empty() ? Settings::GetText(kRendererSetting) : flag;
+  RendererChoice choice = RendererChoice::Auto;
+  if (!ParseRendererChoice(name, choice))
+    Log::Warning("Setting renderer is '" + name + "', not auto, opengl or software; using auto");
+  return choice;
+}
+
 }  // namespace
 
 bool Application::Start(const AppInfo& info, const Options& options) {
-  gApp         = AppState{};
-  gApp.info    = info;
+  gApp              = AppState{};
+  gApp.startCounter = SDL_GetPerformanceCounter();
+  gApp.info         = info;
   gApp.options = options;
   if (!options.logFile.empty()) Log::OpenFile(options.logFile);
   if (options.seed) Random::Seed(*options.seed);
@@ -131,7 +155,12 @@ bool Application::Start(const AppInfo& info, const Options& options) {
   Folders::Init(info.id, options.dataDir, options.cacheDir, options.picturesDir);
   Device::Init(info.id, options.lang, options.headless);
   Screen::Set(options.width, options.height);
-  if (!Renderer::Init(options.headless, options.width, options.height, info.title, !options.sizeGiven)) return false;
+  Resources::SetRoot(assets);
+  if (!Settings::IsRegistered(kRendererSetting)) Settings::RegisterText(kRendererSetting, "auto");
+  LoadSettings(options.settingsFile);
+  RendererChoice choice = options.headless ? RendererChoice::Auto : ChosenRenderer(options.renderer);
+  if (!Renderer::Init(options.headless, options.width, options.height, info.title, !options.sizeGiven, choice))
+    return false;
   if (!options.headless) {
     if (!info.icon.empty()) {
       std::string icon = (std::filesystem::path(assets) / (info.icon + ".png")).string();
@@ -143,8 +172,6 @@ bool Application::Start(const AppInfo& info, const Options& options) {
   }
   Renderer::SetDrawEveryFrame(options.drawEveryFrame);
   if (!Audio::Init(options.headless, options.audioFile)) Log::Warning("Audio is off: no device could be opened");
-  Resources::SetRoot(assets);
-  LoadSettings(options.settingsFile);
   Analytics::Reset();
 
   if (!options.script.empty()) {
@@ -182,7 +209,14 @@ void Application::Step() {
   Routines::ResumeFrame();
   World::RunLateUpdates();
   Audio::Update();
-  if (Renderer::FrameWanted()) Renderer::DrawFrame();
+  bool drawn  = Renderer::FrameWanted();
+  bool waited = drawn && Renderer::DrawFrame();
+  if (drawn && !gApp.firstFrameLogged) {
+    // Real time, for benchmarks of start-up: headless game time has not moved yet.
+    gApp.firstFrameLogged = true;
+    double s = double(SDL_GetPerformanceCounter() - gApp.startCounter) / double(SDL_GetPerformanceFrequency());
+    Log::Info("First frame drawn " + std::to_string(int(s * 1000 + 0.5)) + " ms after start");
+  }
   Routines::ResumeEndOfFrame();
   Input::EndFrame();
   World::FlushDestroyed();
@@ -190,6 +224,7 @@ void Application::Step() {
   // never ran, so the run must not pass.
   if (gApp.quit && gApp.scripted && !gApp.script.finished() && gApp.script.CutShort()) gApp.exitCode = 1;
   if (gApp.options.maxSeconds >= 0 && Time::unscaledTime() + 1e-9 >= gApp.options.maxSeconds) Quit(0);
+  if (!gApp.options.headless && !waited) PaceFrame();
 }
 
 #ifdef __EMSCRIPTEN__

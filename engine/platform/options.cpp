@@ -59,6 +59,13 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, const std::vector<
     else if (arg == "--record") { if (!path(o.recordFile)) return r; }
     else if (arg == "--settings") { if (!path(o.settingsFile)) return r; }
     else if (arg == "--audio-file") { if (!path(o.audioFile)) return r; }
+    else if (arg == "--renderer") {
+      if (!value(o.renderer)) return r;
+      if (o.renderer != "auto" && o.renderer != "opengl" && o.renderer != "software") {
+        r.error = "--renderer needs auto, opengl or software, not '" + o.renderer + "'";
+        return r;
+      }
+    }
     else if (arg == "--seed") {
       if (!value(v)) return r;
       std::uint64_t seed = 0;
@@ -130,7 +137,8 @@ std::string OptionsHelp(const std::string& program, const std::vector<ExtraFlag>
     << "  --record FILE           record this window session as a replayable script\n"
     << "  --settings FILE         read the build's settings from FILE (default: assets/settings.json)\n"
     << "  --audio-file FILE       write the mixed sound to the WAV FILE instead of a device\n"
-    << "  --draw-every-frame      draw every frame even when headless (benchmarks)\n";
+    << "  --draw-every-frame      draw every frame even when headless (benchmarks)\n"
+    << "  --renderer NAME         auto, opengl or software (default: the renderer setting, auto)\n";
   for (auto& f : extra) {
     std::string left = "--" + f.name + (f.takesValue ? " VALUE" : "");
     s << "  " << left << std::string(left.size() < 24 ? 24 - left.size() : 1, ' ') << f.help << "\n";

@@ -21,6 +21,7 @@ struct Options {
   double                       maxSeconds     = -1;  // game seconds; negative: no limit
   bool                         drawEveryFrame = false;
   bool                         logTimes       = false;  // each log line starts with its time
+  std::string                  renderer;  // --renderer auto|opengl|software; empty: the setting
   bool                         help = false, version = false;
   // Flags an application adds of its own (name without dashes, value or "" for a switch).
   std::vector<std::pair<std::string, std::string>> extra;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/draw_list.h"
 #include "engine/platform/screen.h"
 #include "engine/render/render_context.h"
 #include "engine/render/sprite.h"
@@ -27,27 +28,39 @@ SDL_Rect ToSdl(RectInt r) { return {r.x, Screen::height() - (r.y + r.h), r.w, r.
 
 bool ClippedAway() { return !gClips.empty() && gClips.back().Empty(); }
 
-void ApplyTopClip() {
-  SDL_Renderer* renderer = detail::SdlRenderer();
-  if (!renderer) return;
-  if (gClips.empty() || gClips.back().Empty()) {
-    // An empty clip skips the drawing itself: SDL reads an empty rectangle as no clipping.
-    SDL_RenderSetClipRect(renderer, nullptr);
-  } else {
-    SDL_Rect r = ToSdl(gClips.back());
-    SDL_RenderSetClipRect(renderer, &r);
+// The command's clip from the pushed rectangles, and the pixels it can touch within it.
+void Finish(detail::DrawCommand& c, RectInt touched) {
+  if (!gClips.empty()) {
+    c.clipped = true;
+    c.clip    = ToSdl(gClips.back());
+    touched   = RectInt::Intersect(touched, {c.clip.x, c.clip.y, c.clip.w, c.clip.h});
   }
+  c.bounds = touched;
+  detail::Submit(c);
+}
+
+// A turned picture's box: its corners about the centre, a pixel more for smoothing.
+RectInt TurnedBounds(const SDL_FRect& r, float degrees) {
+  float a = degrees * kDeg2Rad, cs = std::fabs(std::cos(a)), sn = std::fabs(std::sin(a));
+  float hw = 0.5f * (r.w * cs + r.h * sn), hh = 0.5f * (r.w * sn + r.h * cs);
+  float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
+  int   x0 = int(std::floor(cx - hw)) - 1, y0 = int(std::floor(cy - hh)) - 1;
+  int   x1 = int(std::ceil(cx + hw)) + 1, y1 = int(std::ceil(cy + hh)) + 1;
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
 
 void ScreenDraw::DrawTexture(const Texture& texture, RectInt region, Rect screenRect, const DrawOptions& o) {
-  SDL_Renderer* renderer = detail::SdlRenderer();
-  if (!renderer || ClippedAway()) return;
+  if (!detail::SdlRenderer() || ClippedAway()) return;
   region = RectInt::Intersect(region, texture.bounds());
   if (region.Empty() || screenRect.w <= 0 || screenRect.h <= 0 || o.tint.a <= 0) return;
-  SDL_Texture* gpu = texture.PrepareGpu(o.tint, o.blend);
-  if (!gpu) return;
+  detail::DrawCommand c;
+  c.texture        = &texture;
+  c.textureId      = texture.id();
+  c.textureVersion = texture.version();
+  c.argb           = Texture::ToArgb(o.tint);
+  c.blend          = static_cast<std::uint8_t>(o.blend);
   SDL_Rect src{region.x, texture.height() - (region.y + region.h), region.w, region.h};
 
   Vec2 center = screenRect.Center();
@@ -62,15 +75,21 @@ void ScreenDraw::DrawTexture(const Texture& texture, RectInt region, Rect screen
     // The plain copy: whole pixels keep an unscaled picture on SDL's fast blit.
     int      w = RoundPx(screenRect.w), h = RoundPx(screenRect.h);
     int      x = RoundPx(center.x - w * 0.5f), y = RoundPx(center.y - h * 0.5f);
-    SDL_Rect dst = ToSdl({x, y, w, h});
-    if (w > 0 && h > 0) SDL_RenderCopy(renderer, gpu, &src, &dst);
+    if (w <= 0 || h <= 0) return;
+    c.kind = detail::DrawCommand::Kind::Copy;
+    c.src  = src;
+    c.dst  = ToSdl({x, y, w, h});
+    Finish(c, {c.dst.x, c.dst.y, c.dst.w, c.dst.h});
     return;
   }
   SDL_FRect dst{center.x - screenRect.w * 0.5f, Screen::height() - center.y - screenRect.h * 0.5f, screenRect.w,
                 screenRect.h};
-  int flip = (o.flipX ? SDL_FLIP_HORIZONTAL : 0) | (o.flipY ? SDL_FLIP_VERTICAL : 0);
-  // SDL turns clockwise on a y-down screen; ours turn counter-clockwise.
-  SDL_RenderCopyExF(renderer, gpu, &src, &dst, -o.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+  c.kind  = detail::DrawCommand::Kind::CopyEx;
+  c.flip  = static_cast<std::uint8_t>((o.flipX ? SDL_FLIP_HORIZONTAL : 0) | (o.flipY ? SDL_FLIP_VERTICAL : 0));
+  c.angle = -o.rotation;  // SDL turns clockwise on a y-down screen; ours turn counter-clockwise
+  c.src   = src;
+  c.dstF  = dst;
+  Finish(c, TurnedBounds(dst, c.angle));
 }
 
 void ScreenDraw::DrawSprite(const Sprite& sprite, Rect screenRect, const DrawOptions& options) {
@@ -98,19 +117,20 @@ void ScreenDraw::DrawTextureMapped(const Texture& texture, RectInt region, Rect 
   DrawTexture(texture, region, {c.x - w * 0.5f, c.y - h * 0.5f, w, h}, options);
 }
 
-void ScreenDraw::FillRect(Rect screenRect, Color c, BlendMode blend) {
-  SDL_Renderer* renderer = detail::SdlRenderer();
-  if (!renderer || ClippedAway()) return;
+void ScreenDraw::FillRect(Rect screenRect, Color color, BlendMode blend) {
+  if (!detail::SdlRenderer() || ClippedAway()) return;
   RectInt px = ToPixels(screenRect);
-  if (px.Empty() || c.a <= 0) return;
-  std::uint32_t argb = Texture::ToArgb(c);
+  if (px.Empty() || color.a <= 0) return;
+  std::uint32_t argb = Texture::ToArgb(color);
   SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
                        : (argb >> 24) == 0xFF       ? SDL_BLENDMODE_NONE
                                                     : SDL_BLENDMODE_BLEND;
-  SDL_SetRenderDrawBlendMode(renderer, mode);
-  SDL_SetRenderDrawColor(renderer, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24);
-  SDL_Rect r = ToSdl(px);
-  SDL_RenderFillRect(renderer, &r);
+  detail::DrawCommand c;
+  c.kind  = detail::DrawCommand::Kind::Fill;
+  c.argb  = argb;
+  c.blend = static_cast<std::uint8_t>(mode);
+  c.dst   = ToSdl(px);
+  Finish(c, {c.dst.x, c.dst.y, c.dst.w, c.dst.h});
 }
 
 void ScreenDraw::PushClip(Rect screenRect) {
@@ -118,7 +138,6 @@ void ScreenDraw::PushClip(Rect screenRect) {
   if (!gClips.empty()) r = RectInt::Intersect(r, gClips.back());
   if (r.Empty()) r = {};
   gClips.push_back(r);
-  ApplyTopClip();
 }
 
 void ScreenDraw::PopClip() {
@@ -127,13 +146,11 @@ void ScreenDraw::PopClip() {
     return;
   }
   gClips.pop_back();
-  ApplyTopClip();
 }
 
 int detail::ResetScreenClips() {
   int open = static_cast<int>(gClips.size());
   gClips.clear();
-  ApplyTopClip();
   return open;
 }
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/platform/window_fit.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_layer.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/render_context.h"
 #include "engine/render/text_renderer.h"
 #include "engine/render/world_pass.h"
@@ -36,9 +38,25 @@ struct RendererState {
   bool                    drawEveryFrame = false;
   bool                    frameRequested = false;
   bool                    fullscreen     = false;
+  bool                    software       = false;  // a window drawn by SDL's software renderer
   std::vector<Screenshot> screenshots;
   std::vector<Capture>    captures;
   std::vector<DrawLayer*> layers;  // in the order added
+
+  // What the last drawn frame drew, to tell which rectangles the next one changes.
+  detail::DrawList        frame, last;
+  std::uint32_t           lastGeneration = 0;     // renderer generation last was drawn under
+  bool                    wholeNext      = true;  // the screen lost its picture (new, resized, uncovered)
+  bool                    changesOnly    = false; // headless: draw like a software window
+  bool                    vsync          = false;
+  struct Target {
+    detail::DrawList list;
+    std::uint32_t    generation = 0;
+    bool             seen       = false;
+  };
+  std::map<std::uint64_t, Target> targets;  // by texture id: what each camera texture holds
+  std::uint64_t                   presents = 0;
+  std::vector<RectInt>            lastRects;
 };
 RendererState g;
 
@@ -80,7 +98,39 @@ bool CreateHeadlessTarget(int width, int height) {
   return true;
 }
 
-bool CreateWindowTarget(int width, int height, const std::string& title, bool fitDisplay) {
+SDL_Window* OpenWindow(int width, int height, const std::string& title) {
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                        height, SDL_WINDOW_RESIZABLE);
+  if (!window) {
+    Log::Warning(std::string("Window not created: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, kMinimumWindow.width, kMinimumWindow.height);
+  return window;
+}
+
+// GL_RENDERER of the current OpenGL context, "" when it cannot be read.
+std::string GlRendererName() {
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsSoftwareRasterizer(const std::string& glName) {
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (glName.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+SDL_Renderer* CreateSoftwareWindowRenderer() {
+  // The window surface as X11's own framebuffer: SDL would otherwise back it with OpenGL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  g.software = true;
+  return SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+bool CreateWindowTarget(int width, int height, const std::string& title, bool fitDisplay, RendererChoice choice) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Warning(std::string("Video could not start: ") + SDL_GetError());
     return false;
@@ -92,18 +142,32 @@ bool CreateWindowTarget(int width, int height, const std::string& title, bool fi
     width          = fit.width;
     height         = fit.height;
   }
-  g.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_RESIZABLE);
-  if (!g.window) {
-    Log::Warning(std::string("Window not created: ") + SDL_GetError());
-    return false;
-  }
-  SDL_SetWindowMinimumSize(g.window, kMinimumWindow.width, kMinimumWindow.height);
+  if (!(g.window = OpenWindow(width, height, title))) return false;
   Log::Info("Window: " + std::to_string(width) + "x" + std::to_string(height));
-  SDL_Renderer* r = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!r) {
-    Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    r = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* r = nullptr;
+  if (choice == RendererChoice::Software) {
+    r = CreateSoftwareWindowRenderer();
+    Log::Info("Renderer: software (asked for)");
+  } else {
+    if (choice == RendererChoice::OpenGL) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    r = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_RendererInfo info{};
+    std::string      gl = r && SDL_GetRendererInfo(r, &info) == 0 && std::string(info.name).starts_with("opengl")
+                              ? GlRendererName()
+                              : "";
+    if (choice == RendererChoice::Auto && IsSoftwareRasterizer(gl)) {
+      // A fresh window without OpenGL, so the GL driver and its copies of every texture go.
+      SDL_DestroyRenderer(r);
+      SDL_DestroyWindow(g.window);
+      if (!(g.window = OpenWindow(width, height, title))) return false;
+      r = CreateSoftwareWindowRenderer();
+      Log::Info("Renderer: software (auto: OpenGL here is " + gl + ", a software rasterizer)");
+    } else if (r) {
+      Log::Info(std::string("Renderer: ") + info.name + (gl.empty() ? "" : " (" + gl + ")"));
+    } else {
+      Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+      r = CreateSoftwareWindowRenderer();
+    }
   }
   if (!r) {
     Log::Warning(std::string("Renderer not created: ") + SDL_GetError());
@@ -111,7 +175,7 @@ bool CreateWindowTarget(int width, int height, const std::string& title, bool fi
   }
   SetRenderer(r);
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(r, &info) == 0) Log::Info(std::string("Renderer: ") + info.name);
+  g.vsync = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   int w = width, h = height;
   SDL_GetRendererOutputSize(r, &w, &h);
   Screen::Set(w, h);
@@ -135,11 +199,17 @@ std::shared_ptr<Texture> ReadFrame() {
   return frame;
 }
 
+void Clear(std::uint32_t argb, int width, int height) {
+  detail::DrawCommand c;
+  c.kind   = detail::DrawCommand::Kind::Clear;
+  c.argb   = argb;
+  c.bounds = {0, 0, width, height};
+  detail::Submit(c);
+}
+
 void ClearScreen(Color c) {
-  std::uint32_t argb = Texture::ToArgb(c);
   // Opaque: a frame is a picture, whatever the alpha of a camera's background.
-  SDL_SetRenderDrawColor(g.renderer, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, 0xFF);
-  SDL_RenderClear(g.renderer);
+  Clear(Texture::ToArgb(c) | 0xFF000000u, Screen::width(), Screen::height());
 }
 
 // A camera with a target texture: its world into the texture, cleared with its background's
@@ -152,18 +222,29 @@ void DrawIntoTexture(Camera& camera) {
                    " has a target texture that is not a render target (Texture::CreateRenderTarget)");
     return;
   }
-  SDL_Texture* target = camera.targetTexture->PrepareGpu({1, 1, 1, 1}, BlendMode::Normal);
+  const Texture&           texture = *camera.targetTexture;
+  static detail::DrawList list;
+  list.clear();
+  detail::RecordInto(&list);
+  if (camera.clearFlags == Camera::Clear::SolidColor)
+    Clear(Texture::ToArgb(camera.backgroundColor), texture.width(), texture.height());
+  detail::DrawWorld(camera);
+  detail::RecordInto(&g.frame);
+
+  RendererState::Target& kept = g.targets[texture.id()];
+  kept.seen                   = true;
+  // The same drawing as last time: the texture still holds it.
+  if (kept.generation == detail::RendererGeneration() && kept.list == list) return;
+  SDL_Texture* target = texture.PrepareGpu({1, 1, 1, 1}, BlendMode::Normal);
   if (!target || SDL_SetRenderTarget(g.renderer, target) != 0) {
     if (target) Log::Warning(std::string("Camera not drawn into its texture: ") + SDL_GetError());
     return;
   }
-  if (camera.clearFlags == Camera::Clear::SolidColor) {
-    std::uint32_t argb = Texture::ToArgb(camera.backgroundColor);
-    SDL_SetRenderDrawColor(g.renderer, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24);
-    SDL_RenderClear(g.renderer);
-  }
-  detail::DrawWorld(camera);
+  detail::Execute(list);
   SDL_SetRenderTarget(g.renderer, nullptr);
+  texture.NoteDrawnInto();
+  kept.list       = list;
+  kept.generation = detail::RendererGeneration();
 }
 
 void DrawCameras() {
@@ -172,8 +253,10 @@ void DrawCameras() {
   // Depths may have changed since the cameras were enabled.
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   // Textures first, so the screen shows what they hold this frame.
+  for (auto& [id, target] : g.targets) target.seen = false;
   for (Camera* camera : cameras)
     if (camera->targetTexture) DrawIntoTexture(*camera);
+  std::erase_if(g.targets, [](const auto& entry) { return !entry.second.seen; });
   for (Camera* camera : cameras) {
     if (camera->targetTexture) continue;
     if (camera->clearFlags == Camera::Clear::SolidColor) ClearScreen(camera->backgroundColor);
@@ -208,11 +291,21 @@ void FailPending(const std::string& why) {
 
 }  // namespace
 
-bool Renderer::Init(bool headless, int width, int height, const std::string& title, bool fitDisplay) {
+bool ParseRendererChoice(const std::string& name, RendererChoice& out) {
+  if (name == "auto") out = RendererChoice::Auto;
+  else if (name == "opengl") out = RendererChoice::OpenGL;
+  else if (name == "software") out = RendererChoice::Software;
+  else return false;
+  return true;
+}
+
+bool Renderer::Init(bool headless, int width, int height, const std::string& title, bool fitDisplay,
+                    RendererChoice choice) {
   if (g.renderer || g.videoStarted) Shutdown();
   g          = RendererState{};
   g.headless = headless;
-  bool ok = headless ? CreateHeadlessTarget(width, height) : CreateWindowTarget(width, height, title, fitDisplay);
+  bool ok = headless ? CreateHeadlessTarget(width, height)
+                     : CreateWindowTarget(width, height, title, fitDisplay, choice);
   if (!ok) {
     Shutdown();
     return false;
@@ -222,6 +315,7 @@ bool Renderer::Init(bool headless, int width, int height, const std::string& tit
 }
 
 void Renderer::Shutdown() {
+  if (g.window) Log::Info("Frames presented: " + std::to_string(g.presents));
   FailPending("the renderer shut down");
   g.layers.clear();
   detail::ResetScreenClips();
@@ -253,6 +347,7 @@ void Renderer::SetFullscreen(bool on) {
     return;
   }
   g.fullscreen = on;
+  g.wholeNext  = true;
   Log::Info(on ? "Fullscreen" : "Windowed");
 }
 
@@ -266,11 +361,11 @@ bool Renderer::FrameWanted() {
 void Renderer::RequestFrame() { g.frameRequested = true; }
 void Renderer::SetDrawEveryFrame(bool every) { g.drawEveryFrame = every; }
 
-void Renderer::DrawFrame() {
+bool Renderer::DrawFrame() {
   g.frameRequested = false;
   if (!g.renderer) {
     FailPending("nothing to draw with");
-    return;
+    return false;
   }
   // Requests made while this frame is served wait for the next one.
   auto shots    = std::move(g.screenshots);
@@ -279,13 +374,51 @@ void Renderer::DrawFrame() {
   g.captures.clear();
 
   detail::ResetScreenClips();
+  g.frame.clear();
+  detail::RecordInto(&g.frame);
   ClearScreen(Color::Black());
   DrawCameras();
   DrawLayers();
+  detail::RecordInto(nullptr);
+
+  RectInt screen{0, 0, Screen::width(), Screen::height()};
+  SDL_GetRendererOutputSize(g.renderer, &screen.w, &screen.h);
+  // A software screen keeps its pixels between frames, so only what changed is drawn again; a
+  // GPU's back buffer does not, and the whole frame is drawn when anything changed.
+  bool keepsPixels = g.software || (g.headless && g.changesOnly);
+  // A screenshot reads the screen, which then must hold the whole picture.
+  bool readsBack = !shots.empty() || !captures.empty();
+  bool whole     = g.wholeNext || g.lastGeneration != detail::RendererGeneration() || (readsBack && !keepsPixels) ||
+               (g.headless && !g.changesOnly);
+  std::vector<RectInt> rects = whole ? std::vector<RectInt>{screen} : detail::Changes(g.last, g.frame, screen);
+  if (!keepsPixels && !rects.empty()) rects = {screen};
+  bool wholeScreen = rects.size() == 1 && rects[0] == screen;
+  if (wholeScreen) {
+    detail::Execute(g.frame);
+  } else {
+    for (const RectInt& r : rects) detail::Execute(g.frame, r);
+  }
+  std::swap(g.last, g.frame);
+  g.lastGeneration = detail::RendererGeneration();
+  g.wholeNext      = false;
 
   std::shared_ptr<Texture> frame;
-  if (!shots.empty() || !captures.empty()) frame = ReadFrame();
-  if (g.window) SDL_RenderPresent(g.renderer);
+  if (readsBack) frame = ReadFrame();
+  bool waited = false;
+  if (!rects.empty()) {
+    ++g.presents;
+    g.lastRects.clear();
+    for (const RectInt& r : rects) g.lastRects.push_back({r.x, screen.h - (r.y + r.h), r.w, r.h});
+    if (g.window && g.software && !wholeScreen) {
+      std::vector<SDL_Rect> sdl;
+      for (const RectInt& r : rects) sdl.push_back({r.x, r.y, r.w, r.h});
+      SDL_RenderFlush(g.renderer);
+      SDL_UpdateWindowSurfaceRects(g.window, sdl.data(), int(sdl.size()));
+    } else if (g.window) {
+      SDL_RenderPresent(g.renderer);
+      waited = g.vsync;
+    }
+  }
 
   for (auto& s : shots) {
     bool ok = frame && frame->SavePng(s.path);  // SavePng names the path when it fails
@@ -297,7 +430,13 @@ void Renderer::DrawFrame() {
     std::shared_ptr<Texture> picture = (i + 1 == captures.size() || !frame) ? frame : frame->Copy();
     if (captures[i]) captures[i](std::move(picture));
   }
+  return waited;
 }
+
+void Renderer::RedrawWhole() { g.wholeNext = true; }
+void Renderer::SetDrawChangesOnly(bool on) { g.changesOnly = on; }
+std::uint64_t Renderer::presentCount() { return g.presents; }
+const std::vector<RectInt>& Renderer::lastPresentedRects() { return g.lastRects; }
 
 void Renderer::RequestScreenshot(std::string path, std::function<void(bool ok)> done) {
   g.screenshots.push_back({std::move(path), std::move(done)});
@@ -314,6 +453,7 @@ void Renderer::AddLayer(DrawLayer* layer) {
 void Renderer::RemoveLayer(DrawLayer* layer) { std::erase(g.layers, layer); }
 
 void Renderer::OnWindowResized(int width, int height) {
+  g.wholeNext = true;
   if (g.window && g.renderer) {
     int w = width, h = height;
     SDL_GetRendererOutputSize(g.renderer, &w, &h);

@@ -1,11 +1,22 @@
 // Draws the world through its cameras, then the registered draw layers (UI canvases), into a
 // window or, headless, into an in-memory surface with SDL's software renderer.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/core/math.h"
 
 namespace engine {
+
+// What a window draws with. Auto: the GPU's OpenGL when there is a real GPU, SDL's software
+// renderer into the window surface when OpenGL is only a software rasterizer (llvmpipe, softpipe,
+// swrast), which costs more than drawing in software ourselves. Headless always draws in software.
+enum class RendererChoice { Auto, OpenGL, Software };
+// "auto", "opengl" or "software"; false for anything else.
+bool ParseRendererChoice(const std::string& name, RendererChoice& out);
 
 class DrawLayer;
 class Texture;
@@ -15,7 +26,8 @@ class Renderer {
   // Headless: an ARGB8888 surface of that size and no display. Window: resizable, accelerated
   // with vsync when it can be, software otherwise. False (and a warning) when nothing opens.
   // fitDisplay: a window takes its first size from the display (FitWindow) instead.
-  static bool Init(bool headless, int width, int height, const std::string& title, bool fitDisplay = false);
+  static bool Init(bool headless, int width, int height, const std::string& title, bool fitDisplay = false,
+                   RendererChoice choice = RendererChoice::Auto);
   static void Shutdown();  // pending screenshots fail, pending captures are dropped
   static bool headless();
 
@@ -23,7 +35,19 @@ class Renderer {
   static bool FrameWanted();
   static void RequestFrame();
   static void SetDrawEveryFrame(bool every);
-  static void DrawFrame();  // presents in a window; then serves screenshot and capture requests
+  // Draws and presents only when the picture changed, and in software only the changed
+  // rectangles; then serves screenshot and capture requests (read from the whole screen).
+  // True when presenting waited for the display's refresh (vsync), so the frame needs no pacing.
+  static bool DrawFrame();
+  // The next frame draws and presents the whole screen (the window was uncovered).
+  static void RedrawWhole();
+  // Headless frames are drawn whole unless this is on: then they draw only what changed, as a
+  // software window does (tests of the window's drawing).
+  static void SetDrawChangesOnly(bool on);
+  // Frames presented since Init (headless: frames drawn), and the screen rectangles the last one
+  // updated (pixels, origin bottom-left).
+  static std::uint64_t               presentCount();
+  static const std::vector<RectInt>& lastPresentedRects();
 
   // Saves a PNG of the next drawn frame; done(ok) runs at the end of that frame.
   static void RequestScreenshot(std::string path, std::function<void(bool ok)> done = {});

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +17,8 @@ namespace {
 constexpr int kAlignBytes  = 64;
 constexpr int kAlignPixels = kAlignBytes / 4;
 
+std::atomic<std::uint64_t> gNextTextureId{1};  // pictures may be decoded on workers
+
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
 
 // SDL's rows go top-down; ours go bottom-up.
@@ -25,7 +28,7 @@ SDL_Rect ToSdlRect(RectInt r, int textureHeight) { return {r.x, textureHeight - 
 
 void Texture::AlignedFree::operator()(std::uint32_t* p) const { std::free(p); }
 
-Texture::Texture(int width, int height) : width_(width), height_(height) {
+Texture::Texture(int width, int height) : width_(width), height_(height), id_(gNextTextureId++) {
   pitch_ = (width + kAlignPixels - 1) / kAlignPixels * kAlignPixels;
   std::size_t bytes = std::size_t(pitch_) * std::size_t(height) * 4;
   pixels_.reset(static_cast<std::uint32_t*>(std::aligned_alloc(kAlignBytes, bytes)));
@@ -134,6 +137,7 @@ void Texture::Apply(RectInt area) {
 }
 
 void Texture::Upload(RectInt area) const {
+  ++version_;
   // Without a GPU copy there is nothing to bring up to date: the first draw uploads everything.
   if (!gpu_ || gpuGeneration_ != detail::RendererGeneration()) return;
   SDL_Rect r = ToSdlRect(area, height_);

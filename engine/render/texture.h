@@ -79,6 +79,13 @@ class Texture {
   bool SavePng(const std::string& path) const;  // false and a warning naming the path on failure
   std::shared_ptr<Texture> Copy() const;        // same pixels, its own GPU copy
 
+  // Engine-internal: a number no other texture of this run has, and one that moves on whenever the
+  // drawn picture may have changed (an upload, a camera drawing into it). The renderer compares
+  // them to see which frames changed.
+  std::uint64_t id() const { return id_; }
+  std::uint64_t version() const { return version_; }
+  void          NoteDrawnInto() const { ++version_; }
+
   // Engine-internal: the GPU copy for the current renderer with this tint and blend set,
   // created (from all the pixels) when missing; null without a renderer.
   SDL_Texture* PrepareGpu(Color tint, BlendMode blend) const;
@@ -97,6 +104,8 @@ class Texture {
   std::unique_ptr<std::uint32_t[], AlignedFree> pixels_;  // 64-byte aligned, top row first
   RectInt                                    dirty_;
   bool                                       renderTarget_ = false;
+  std::uint64_t                              id_;
+  mutable std::uint64_t                      version_ = 0;
 
   mutable SDL_Texture*  gpu_           = nullptr;
   mutable std::uint32_t gpuGeneration_ = 0;           // renderer generation gpu_ belongs to
