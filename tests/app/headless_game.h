@@ -56,6 +56,39 @@ class HeadlessGame : public ::testing::Test {
     return nlohmann::json::parse(r.output, nullptr, false);
   }
 
+  // Checks one completion's run: it passed, nothing was warned from the game on, and the record
+  // holds these tickets, these cards and this many completions of the game. The record, for more
+  // checks; empty when the run failed.
+  nlohmann::json ExpectCompleted(const RunResult& r, int run, int money, const nlohmann::json& items, int counter) {
+    if (r.code != 0) {
+      ADD_FAILURE() << "run " << run << " failed: " << Diagnosis(r);
+      return nlohmann::json::object();
+    }
+    for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run " << run << ": " << w;
+    nlohmann::json record = Record();
+    EXPECT_EQ(record.value("Money", 0), money) << "run " << run;
+    EXPECT_EQ(record["Items"], items) << "run " << run << ": the cards";
+    EXPECT_EQ(ScoreEntry(record, game_.scene).value("counter", 0), counter) << "run " << run;
+    return record;
+  }
+
+  // From the menu into the game and out by the back key, then in again and out by the return
+  // button: both reach the menu, nothing is warned, and leaving early earns no ticket.
+  void ExpectBackKeyAndReturnButtonLeadToTheMenu() {
+    const std::string& scene = game_.scene;
+    const std::string  script = "expect-log \"Splash: to the lobby\" 12\nwait 0.8\ntap-name PlayButton\n"
+                                "expect-log \"Menu post start\" 2\nwait 1\nexpect-scene Menu\n"
+                                "tap-name " + scene + "\nexpect-log \"level_start " + scene + "\" 3\nwait 2\n"
+                                "key back\nexpect-log \"Menu post start\" 3\nwait 1\nexpect-scene Menu\n"
+                                "tap-name " + scene + "\nexpect-log \"level_start " + scene + "\" 3\nwait 1\n"
+                                "tap-name ReturnButton\nexpect-log \"Menu post start\" 3\nwait 1\n"
+                                "expect-scene Menu\nquit\n";
+    RunResult r = RunScript(script, "leave");
+    ASSERT_EQ(r.code, 0) << Diagnosis(r);
+    for (const std::string& w : GameWarnings()) ADD_FAILURE() << w;
+    EXPECT_EQ(Record().value("Money", 0), 30) << "leaving early earns no ticket";
+  }
+
   std::vector<std::string> LogLines() const { return railbury_run::LogLines(log_); }
   std::vector<std::string> GameWarnings() const { return WarningsFrom(LogLines(), game_.scene); }
 

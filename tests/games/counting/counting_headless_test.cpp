@@ -64,51 +64,14 @@ TEST_F(CountingHeadless, ThreeCompletionsFromTheMenuEarnTwoCardsThenOfferAReplay
   EXPECT_EQ(Entry(record, "Counting").value("counter", 0), 1);
   EXPECT_EQ(Entry(record, "Counting").value("score", 0), 50) << "five right answers of 10 points";
 
-  RunResult second = Complete(kCardDue, 2);
-  ASSERT_EQ(second.code, 0) << Diagnosis(second);
-  for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 2: " << w;
-  record = Record();
-  EXPECT_EQ(record.value("Money", 0), 32);
-  EXPECT_EQ(record["Items"], nlohmann::json::array({10, 11})) << "and the second";
-  EXPECT_EQ(Entry(record, "Counting").value("counter", 0), 2);
+  record = ExpectCompleted(Complete(kCardDue, 2), 2, 32, nlohmann::json::array({10, 11}), 2);
 
-  RunResult third = Complete(kNoCardDue, 3);
-  ASSERT_EQ(third.code, 0) << Diagnosis(third);
-  for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 3: " << w;
-  record = Record();
-  EXPECT_EQ(record.value("Money", 0), 33);
-  EXPECT_EQ(record["Items"], nlohmann::json::array({10, 11})) << "no third card";
-  EXPECT_EQ(Entry(record, "Counting").value("counter", 0), 3);
+  record = ExpectCompleted(Complete(kNoCardDue, 3), 3, 33, nlohmann::json::array({10, 11}), 3);
   EXPECT_EQ(Entry(record, "Counting").value("score", 0), 50);
 }
 
 TEST_F(CountingHeadless, TheBackKeyAndTheReturnButtonLeadBackToTheMenu) {
-  const fs::path script = dir_ / "leave.script";
-  std::ofstream(script) << "expect-log \"Splash: to the lobby\" 12\n"
-                           "wait 0.8\n"
-                           "tap-name PlayButton\n"
-                           "expect-log \"Menu post start\" 2\n"
-                           "wait 1\n"
-                           "tap-name Counting\n"
-                           "expect-log \"level_start Counting\" 3\n"
-                           "wait 2\n"
-                           "key back\n"
-                           "expect-log \"Menu post start\" 3\n"
-                           "wait 1\n"
-                           "expect-scene Menu\n"
-                           "tap-name Counting\n"
-                           "expect-log \"level_start Counting\" 3\n"
-                           "wait 1\n"
-                           "tap-name ReturnButton\n"
-                           "expect-log \"Menu post start\" 3\n"
-                           "wait 1\n"
-                           "expect-scene Menu\n"
-                           "quit\n";
-  log_         = dir_ / "leave.log";
-  RunResult r = Railbury("--headless --seed 7 --log '" + log_.string() + "' --script '" + script.string() + "'");
-  ASSERT_EQ(r.code, 0) << Diagnosis(r);
-  for (const std::string& w : GameWarnings()) ADD_FAILURE() << w;
-  EXPECT_EQ(Record().value("Money", 0), 30) << "leaving early earns no ticket";
+  ExpectBackKeyAndReturnButtonLeadToTheMenu();
 }
 
 }  // namespace

@@ -83,42 +83,13 @@ TEST_F(RacingHeadless, TwoWonRacesFromTheMenuEarnVarrowsTwoRacingCards) {
   EXPECT_EQ(Entry(record, "Racing").value("counter", 0), 1);
   EXPECT_EQ(Entry(record, "Racing").value("score", 0), 190) << "nineteen right answers of 10 points";
 
-  RunResult second = RunScript(Played() + kCardDue, "win2");
-  ASSERT_EQ(second.code, 0) << Diagnosis(second);
-  for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 2: " << w;
-  record = Record();
-  EXPECT_EQ(record.value("Money", 0), 32);
-  EXPECT_EQ(record["Items"], nlohmann::json::array({22, 23})) << "and the second";
-  EXPECT_EQ(Entry(record, "Racing").value("counter", 0), 2);
+  record = ExpectCompleted(RunScript(Played() + kCardDue, "win2"), 2, 32, nlohmann::json::array({22, 23}), 2);
 
-  RunResult third = RunScript(Played() + kNoCardDue, "win3");
-  ASSERT_EQ(third.code, 0) << Diagnosis(third);
-  for (const std::string& w : GameWarnings()) ADD_FAILURE() << "run 3: " << w;
-  record = Record();
-  EXPECT_EQ(record.value("Money", 0), 33);
-  EXPECT_EQ(record["Items"], nlohmann::json::array({22, 23})) << "no third card";
-  EXPECT_EQ(Entry(record, "Racing").value("counter", 0), 3);
+  record = ExpectCompleted(RunScript(Played() + kNoCardDue, "win3"), 3, 33, nlohmann::json::array({22, 23}), 3);
 }
 
 TEST_F(RacingHeadless, TheBackKeyAndTheReturnButtonLeadBackToTheMenuMidRace) {
-  const std::string script = std::string(kFirstRightAnswer) +
-                             "wait 2\n"
-                             "key back\n"
-      "expect-log \"Menu post start\" 3\n"
-      "wait 1\n"
-      "expect-scene Menu\n"
-      "tap-name Racing\n"
-      "expect-log \"level_start Racing\" 3\n"
-      "wait 1\n"
-      "tap-name ReturnButton\n"
-      "expect-log \"Menu post start\" 3\n"
-      "wait 1\n"
-      "expect-scene Menu\n"
-      "quit\n";
-  RunResult r = RunScript(script, "leave");
-  ASSERT_EQ(r.code, 0) << Diagnosis(r);
-  for (const std::string& w : GameWarnings()) ADD_FAILURE() << w;
-  EXPECT_EQ(Record().value("Money", 0), 30) << "leaving early earns no ticket";
+  ExpectBackKeyAndReturnButtonLeadToTheMenu();
 }
 
 TEST_F(RacingHeadless, ARaceAnsweredOnceAndLeftAloneIsLostAndStartsOver) {
