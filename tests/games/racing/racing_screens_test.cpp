@@ -17,26 +17,21 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/games/racing/racing_fixture.h"
+#include "tests/level/screen_rects.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Rect;
+using screen_rects::Inside;
+using screen_rects::Apart;
+using screen_rects::Str;
 
 struct Size {
   int         width, height;
   const char* tag;
 };
 
-bool Inside(Rect inner, Rect outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
-}
-bool Apart(Rect a, Rect b) { return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y; }
-std::string Str(Rect r) {
-  return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +
-         std::to_string(r.h) + ")";
-}
 
 class RacingScreens : public RacingFixture, public ::testing::WithParamInterface<Size> {
  protected:

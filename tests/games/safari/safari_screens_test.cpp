@@ -16,11 +16,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/games/safari/safari_fixture.h"
+#include "tests/level/screen_rects.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Rect;
+using screen_rects::Inside;
+using screen_rects::Apart;
+using screen_rects::Str;
 using engine::Vec2;
 
 struct Size {
@@ -28,15 +32,6 @@ struct Size {
   const char* tag;
 };
 
-bool Inside(Rect inner, Rect outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
-}
-bool Apart(Rect a, Rect b) { return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y; }
-std::string Str(Rect r) {
-  return "(" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + ", " + std::to_string(int(r.w)) + " x " +
-         std::to_string(int(r.h)) + ")";
-}
 
 class SafariScreens : public SafariFixture, public ::testing::WithParamInterface<Size> {
  protected:
