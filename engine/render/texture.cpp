@@ -90,6 +90,41 @@ std::vector<std::uint32_t> Halve(const std::uint32_t* src, int w, int h, std::pt
   return out;
 }
 
+// Copies an ARGB8888 surface into pixels of the same size.
+void CopyRows(SDL_Surface* from, PixelSpan to) {
+  SDL_LockSurface(from);
+  for (int y = 0; y < to.height; ++y)
+    std::memcpy(to.row(to.height - 1 - y), static_cast<const std::uint8_t*>(from->pixels) + y * from->pitch,
+                std::size_t(to.width) * 4);
+  SDL_UnlockSurface(from);
+}
+
+Texture::Remake DecodeInto(const std::string& path) {
+  return [path](PixelSpan out, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+      error = IMG_GetError();
+      return false;
+    }
+    bool fits = loaded->w == out.width && loaded->h == out.height;
+    if (!fits) {
+      error = "decoded " + std::to_string(loaded->w) + "x" + std::to_string(loaded->h) + ", its header said " +
+              std::to_string(out.width) + "x" + std::to_string(out.height);
+    } else if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) ||
+               SDL_ConvertPixels(out.width, out.height, loaded->format->format, loaded->pixels, loaded->pitch,
+                                 SDL_PIXELFORMAT_ARGB8888, out.row(out.height - 1), int(-out.stride * 4)) != 0) {
+      // Straight into our rows where SDL can; a palette goes through a converted copy.
+      SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      if (argb) CopyRows(argb, out);
+      else error = SDL_GetError();
+      fits = argb != nullptr;
+      if (argb) SDL_FreeSurface(argb);
+    }
+    SDL_FreeSurface(loaded);
+    return fits;
+  };
+}
+
 }  // namespace
 
 void Texture::AlignedFree::operator()(std::uint32_t* p) const { std::free(p); }
@@ -125,17 +160,24 @@ std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height) {
   return t;
 }
 
+std::shared_ptr<Texture> Texture::CreateRemakable(int width, int height, std::string what, Remake remake) {
+  if (width < 1 || height < 1) {
+    Log::Warning("Texture not created: bad size " + std::to_string(width) + "x" + std::to_string(height));
+    return nullptr;
+  }
+  std::shared_ptr<Texture> t(new Texture(width, height, false));
+  t->what_   = std::move(what);
+  t->remake_ = std::move(remake);
+  return t;
+}
+
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
   std::string head = ReadHead(path);
   if (head.empty()) {
     Log::Warning("Texture not loaded: " + path + " (not readable)");
     return nullptr;
   }
-  if (std::optional<ImageSize> size = ReadImageSize(head)) {
-    std::shared_ptr<Texture> t(new Texture(size->width, size->height, false));
-    t->source_ = path;
-    return t;
-  }
+  if (std::optional<ImageSize> size = ReadImageSize(head)) return CreateRemakable(size->width, size->height, path, DecodeInto(path));
   // Not a PNG or JPEG whose header we read: decode it now to learn its size.
   std::string  error;
   SDL_Surface* argb = DecodeArgb(path, error);
@@ -143,44 +185,43 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
     Log::Warning("Texture not loaded: " + path + " (" + error + ")");
     return nullptr;
   }
-  std::shared_ptr<Texture> t = Create(argb->w, argb->h);
+  std::shared_ptr<Texture> t = CreateRemakable(argb->w, argb->h, path, DecodeInto(path));
   if (t) {
-    SDL_LockSurface(argb);
-    for (int row = 0; row < argb->h; ++row)
-      std::memcpy(t->rowTop(row), static_cast<const std::uint8_t*>(argb->pixels) + row * argb->pitch,
-                  std::size_t(argb->w) * 4);
-    SDL_UnlockSurface(argb);
-    t->source_ = path;
+    t->EnsureAllocated();
+    CopyRows(argb, {t->rowTop(t->height_ - 1), -std::ptrdiff_t(t->pitch_), t->width_, t->height_});
   }
   SDL_FreeSurface(argb);
   return t;
 }
 
-void Texture::EnsurePixels() const {
+void Texture::EnsureAllocated() const {
   if (pixels_) return;
   std::size_t bytes = std::size_t(pitch_) * std::size_t(height_) * 4;
   pixels_.reset(static_cast<std::uint32_t*>(std::aligned_alloc(kAlignBytes, bytes)));
   if (!pixels_) {
-    Log::Warning("Texture not loaded: out of memory for " + source_);
+    Log::Warning("Texture not made: out of memory for " + std::to_string(width_) + "x" + std::to_string(height_));
     std::abort();  // every caller reads the pixels next; there is nothing safe to hand it
   }
   std::memset(pixels_.get(), 0, bytes);
-  std::string  error;
-  SDL_Surface* argb = DecodeArgb(source_, error);
-  if (argb && (argb->w != width_ || argb->h != height_))
-    error = "decoded " + std::to_string(argb->w) + "x" + std::to_string(argb->h) + ", its header said " +
-            std::to_string(width_) + "x" + std::to_string(height_);
-  if (argb && error.empty()) {
-    SDL_LockSurface(argb);
-    for (int row = 0; row < height_; ++row)
-      std::memcpy(rowTop(row), static_cast<const std::uint8_t*>(argb->pixels) + row * argb->pitch,
-                  std::size_t(width_) * 4);
-    SDL_UnlockSurface(argb);
-  } else if (!fileFailed_) {
-    fileFailed_ = true;
-    Log::Warning("Texture not loaded: " + source_ + " (" + error + "); it stays transparent");
+}
+
+void Texture::EnsurePixels() const {
+  if (pixels_) return;
+  EnsureAllocated();
+  std::string error;
+  PixelSpan   out{rowTop(height_ - 1), -std::ptrdiff_t(pitch_), width_, height_};
+  if (remake_ && !remake_(out, error)) {
+    std::memset(pixels_.get(), 0, std::size_t(pitch_) * std::size_t(height_) * 4);
+    if (!fileFailed_) {
+      fileFailed_ = true;
+      Log::Warning("Texture not loaded: " + what_ + " (" + error + "); it stays transparent");
+    }
   }
-  if (argb) SDL_FreeSurface(argb);
+}
+
+void Texture::DoneReading() const {
+  pixelsWanted_ = false;
+  LetPixelsGo();
 }
 
 void Texture::Edited() {
@@ -204,7 +245,7 @@ void Texture::NoteRegionUse() const {
 }
 
 void Texture::LetPixelsGo() const {
-  if (fromFileOnly() && !pixelsWanted_) pixels_.reset();
+  if (remakable() && !pixelsWanted_) pixels_.reset();
 }
 
 std::uint32_t Texture::ToArgb(Color c) {
@@ -287,7 +328,7 @@ SDL_Texture* Texture::PrepareGpu(Color tint, BlendMode blend, float drawScale) c
   SDL_Renderer* renderer = detail::SdlRenderer();
   if (!renderer) return nullptr;
   bool current = gpu_ && gpuGeneration_ == detail::RendererGeneration();
-  int  shift   = fromFileOnly() && !regions_ ? ShiftFor(drawScale) : 0;
+  int  shift   = remakable() && !regions_ ? ShiftFor(drawScale) : 0;
   if (current && shift < gpuShift_) {
     // Drawn larger than its copy allows: straight to whole size, so that a picture growing in
     // is decoded once more at most.

@@ -5,16 +5,17 @@
 // Apply(): it uploads only the rectangle changed since the last upload. The GPU copy is made
 // lazily, on the first draw, from all the pixels.
 //
-// A picture loaded from a file takes no memory until it is first needed: a draw decodes it into
-// the GPU copy, at a half or a quarter of its size when it is only drawn that small, and lets the
-// CPU copy go again; reading its pixels decodes it in full and keeps them. Once written to, it
-// keeps its pixels and draws at full size.
+// A picture that can be made again (one loaded from a file, a scaled copy of another) takes no
+// memory until it is first needed: a draw makes it into the GPU copy, at a half or a quarter of
+// its size when it is only drawn that small, and lets the CPU copy go again; reading its pixels
+// makes them in full and keeps them. Once written to, it keeps its pixels and draws at full size.
 //
 // A render target (CreateRenderTarget) is drawn into by a camera (Camera::targetTexture): its
 // picture lives in the GPU copy, and its pixels catch up with it only through ReadBack().
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,10 @@ class Texture {
   // or JPEG is only measured here; a body that fails to decode later warns then and stays
   // transparent.
   static std::shared_ptr<Texture> LoadFile(const std::string& path);
+  // Fills a transparent picture of the texture's size; false, with the reason, when it cannot.
+  using Remake = std::function<bool(PixelSpan pixels, std::string& error)>;
+  // A texture whose pixels remake makes whenever they are needed; what names it in warnings.
+  static std::shared_ptr<Texture> CreateRemakable(int width, int height, std::string what, Remake remake);
 
   static std::uint32_t ToArgb(Color c);
   static Color         FromArgb(std::uint32_t argb);
@@ -105,6 +110,8 @@ class Texture {
   // Engine-internal: a sprite draws part of it, so its GPU copy stays whole-sized (a reduced
   // copy would bleed neighbouring regions into each other).
   void NoteRegionUse() const;
+  // A one-off reader is done with the pixels: a remakable picture need not keep them for it.
+  void DoneReading() const;
   // Whether the pixels are in memory now (tests, memory figures).
   bool pixelsInMemory() const { return bool(pixels_); }
   // The GPU copy's reduction: 0 whole, 1 half, 2 quarter (tests).
@@ -116,9 +123,10 @@ class Texture {
   void           Upload(RectInt area) const;
   // The pixels, decoded from the file when they are not in memory (transparent if that fails).
   void EnsurePixels() const;
+  void EnsureAllocated() const;  // zeros when newly allocated
   void Edited();  // a write: the file no longer holds the picture
-  // A loaded, unwritten picture whose GPU copy may be reduced and whose pixels may be let go.
-  bool fromFileOnly() const { return !source_.empty() && !edited_ && !renderTarget_; }
+  // An unwritten picture that can be made again: its GPU copy may be reduced, its pixels let go.
+  bool remakable() const { return remake_ && !edited_ && !renderTarget_; }
   void LetPixelsGo() const;
 
   struct AlignedFree {
@@ -130,7 +138,8 @@ class Texture {
   mutable std::unique_ptr<std::uint32_t[], AlignedFree> pixels_;  // 64-byte aligned, top row first
   RectInt                                    dirty_;
   bool                                       renderTarget_ = false;
-  std::string                                source_;              // the file a loaded picture comes from
+  std::string                                what_;    // names a remakable picture in warnings
+  Remake                                     remake_;
   bool                                       edited_       = false;
   mutable bool                               pixelsWanted_ = false;  // a reader asked: keep them
   mutable bool                               regions_      = false;
