@@ -61,6 +61,10 @@ RunEvents& Events() {
 // Real seconds since the previous frame in a window; a long stall counts as one slow frame.
 double FrameDelta() {
   if (gApp.options.headless) return Time::kFixedStep;
+#ifdef __EMSCRIPTEN__
+  // A script in the page steps the clock as the headless player does: a seed plays the same run.
+  if (gApp.scripted) return Time::kFixedStep;
+#endif
   std::uint64_t now = SDL_GetPerformanceCounter();
   double dt = gApp.lastCounter ? double(now - gApp.lastCounter) / double(SDL_GetPerformanceFrequency())
                                : Time::kFixedStep;
