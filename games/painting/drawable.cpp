@@ -149,9 +149,11 @@ void Drawable::MarkPixelsToColour(Vec2 center, bool half) {
   const float   target[4] = {float(argb >> 24), float((argb >> 16) & 0xFF), float((argb >> 8) & 0xFF),
                              float(argb & 0xFF)};
   // Blends, where the weight is 1 or more, give the brush's own pixel: those are simply written,
-  // and the row's longest such run is filled in one go.
+  // and the row's longest such run is filled in one go. A pixel already of the brush's colour
+  // stays so under any blend (each channel moves by 0): along a stroke most edge pixels are.
   auto blend = [&](std::uint32_t* pixels, const float* weights, int from, int to) {
     for (int i = from; i < to; ++i) {
+      if (pixels[i] == argb) continue;
       float w = weights[i] * scale;
       if (w >= 1) pixels[i] = argb;
       else if (w > 0) pixels[i] = BlendPixel(pixels[i], target, w);
