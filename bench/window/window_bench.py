@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """The real binary in a window under Xvfb, and headless, beside Debian's tuxpaint in the same run.
 
-Prints start to first frame, peak memory to the menu and through a session, and idle CPU and
-presents per second on the menu over 10 s, with tuxpaint's idle CPU and memory as ratios.
+Prints start to first frame, peak memory to the menu and through a session (and what visiting the
+scenes a second time adds), and idle CPU and presents per second on the menu over 10 s, with
+tuxpaint's idle CPU and memory as ratios.
 Usage: bench/window/window_bench.py [build/railbury] [--renderer auto|opengl|software]
 """
 import argparse, os, re, shutil, subprocess, sys, tempfile, time
 
 TO_MENU = "wait 11\ntap-name PlayButton\nwait 3\nexpect-scene Menu\n"
-SESSION = TO_MENU + ("tap-name Memory\nwait 3\ntap-name Card0\nwait 1\nkey back\nwait 3\n"
-                     "tap-name Paint\nwait 3\ndrag 400 300 800 400 0.5\nwait 1\nkey back\nwait 3\n") * 2
+ROUND = ("tap-name Memory\nwait 3\ntap-name Card0\nwait 1\nkey back\nwait 3\n"
+         "tap-name Paint\nwait 3\ndrag 400 300 800 400 0.5\nwait 1\nkey back\nwait 3\n")
+SESSION_ONCE = TO_MENU + ROUND
+SESSION = TO_MENU + ROUND * 2
 
 
 def start_xvfb():
@@ -101,13 +104,15 @@ def main():
     try:
         args = ["--renderer", a.renderer]
         short, long, idle_cpu, idle_presents = idle_on_menu(a.binary, env, args, work)
+        once = run_railbury(a.binary, env, args, SESSION_ONCE, work)
         session = run_railbury(a.binary, env, args, SESSION, work)
         headless = run_railbury(a.binary, env, ["--headless", "--draw-every-frame"], "wait 0.1\n", work)
         tux_cpu, tux_peak = tuxpaint(env, work) if shutil.which("tuxpaint") else (None, None)
     finally:
         xvfb.terminate()
         shutil.rmtree(work, ignore_errors=True)
-    for name, r in (("menu", short), ("menu+10s", long), ("session", session), ("headless", headless)):
+    for name, r in (("menu", short), ("menu+10s", long), ("session once", once), ("session", session),
+                    ("headless", headless)):
         if not r["ok"]:
             print(f"warning: the {name} run failed:\n" + r["log"][-2000:], file=sys.stderr)
     renderer = re.search(r"Renderer: (.*)", short["log"])
@@ -116,7 +121,9 @@ def main():
     print(f"start to first frame, window:   {seconds(short['first'])}")
     print(f"start to first frame, headless: {seconds(headless['first'])}")
     print(f"peak memory to the menu:        {short['peak']:.1f} MiB")
-    print(f"peak memory through a session:  {session['peak']:.1f} MiB (menu, Memory, Paint, twice)")
+    print(f"peak memory through a session:  {session['peak']:.1f} MiB (menu, Memory, Paint, twice); "
+          f"{once['peak']:.1f} MiB after the first round, so a second visit adds "
+          f"{session['peak'] - once['peak']:.1f} MiB")
     print(f"idle on the menu over 10 s:     {100 * idle_cpu:.1f} % of a core, "
           f"{'—' if idle_presents is None else f'{idle_presents:.1f}'} presents/s")
     if tux_cpu is not None:
