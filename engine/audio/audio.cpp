@@ -4,12 +4,14 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_internal.h"
@@ -109,25 +111,21 @@ bool OpenWith(const char* driver) {
   return true;
 }
 
-}  // namespace
-
-bool Audio::Init(bool headless, const std::string& outputFile) {
-  if (gAudio.open) return true;
-  float master = gAudio.master;
-  gAudio        = AudioState{};
-  gAudio.master = master;
-
-  bool opened = false;
+// Brings up the driver and the mixer: the slow part (a sound server may take a tenth of a second
+// to answer), safe on a worker since nothing else touches SDL audio meanwhile.
+bool OpenDriver(bool headless, const std::string& outputFile) {
   if (!outputFile.empty()) {
     // The disk driver mixes on its own thread like a device; it writes to nowhere, the post-mix
     // hook writes the file. A millisecond a chunk is far faster than real time, and idles cheaply.
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     setenv("SDL_DISKAUDIODELAY", "1", 1);
-    opened = OpenWith("disk");
-  } else {
-    opened = headless ? OpenWith("dummy") : (OpenWith(nullptr) || OpenWith("dummy"));
+    return OpenWith("disk");
   }
-  if (!opened) return false;
+  return headless ? OpenWith("dummy") : (OpenWith(nullptr) || OpenWith("dummy"));
+}
+
+// The rest of the opening, on the main thread once the mixer is up.
+void FinishOpen(const std::string& outputFile) {
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Warning(std::string("OGG decoding unavailable: ") + Mix_GetError());
 
   int    freq = 0, channels = 0;
@@ -154,10 +152,69 @@ bool Audio::Init(bool headless, const std::string& outputFile) {
   Mix_SetPostMix(PostMix, nullptr);
   Log::Info("Audio: " + std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + ", " +
             std::to_string(freq) + " Hz, " + std::to_string(channels) + " channels");
+}
+
+void ResetState() {
+  float master  = gAudio.master;
+  gAudio        = AudioState{};
+  gAudio.master = master;
+}
+
+#ifndef __EMSCRIPTEN__
+// The device opened on a worker while the first frames draw.
+struct Opening {
+  std::thread       worker;
+  std::atomic<bool> done{false};
+  bool              opened = false;  // read once done
+  bool              active = false;
+};
+Opening gOpening;
+
+// Once the worker is done: the mixer set up and every source that started meanwhile heard.
+void CompleteOpening(bool wait) {
+  if (!gOpening.active || (!wait && !gOpening.done.load(std::memory_order_acquire))) return;
+  gOpening.worker.join();
+  gOpening.active = false;
+  if (!gOpening.opened) {
+    Log::Warning("Audio is off: no device could be opened");
+    return;
+  }
+  FinishOpen("");
+  detail::AudioAccess::StartAll();
+}
+#else
+void CompleteOpening(bool) {}
+#endif
+
+}  // namespace
+
+bool Audio::Init(bool headless, const std::string& outputFile) {
+  CompleteOpening(true);
+  if (gAudio.open) return true;
+  ResetState();
+  if (!OpenDriver(headless, outputFile)) return false;
+  FinishOpen(outputFile);
   return true;
 }
 
+void Audio::InitInBackground() {
+#ifdef __EMSCRIPTEN__
+  // The page has one thread; a browser opens its audio at once.
+  if (!Init(false)) Log::Warning("Audio is off: no device could be opened");
+#else
+  if (gAudio.open || gOpening.active) return;
+  ResetState();
+  gOpening.active = true;
+  gOpening.done   = false;
+  gOpening.worker = std::thread([] {
+    gOpening.opened = OpenDriver(false, "");
+    gOpening.done.store(true, std::memory_order_release);
+  });
+#endif
+}
+
 void Audio::Shutdown() {
+  CompleteOpening(true);
   if (!gAudio.open) return;
   Mix_SetPostMix(nullptr, nullptr);  // waits for a chunk being mixed
   gFile.wav.Close();
@@ -168,12 +225,11 @@ void Audio::Shutdown() {
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  float master  = gAudio.master;
-  gAudio        = AudioState{};
-  gAudio.master = master;
+  ResetState();
 }
 
 void Audio::Update() {
+  CompleteOpening(false);
   detail::AudioAccess::AdvanceAll(Time::unscaledDeltaTime());
   StepFile(Time::unscaledDeltaTime());
 }
@@ -190,6 +246,11 @@ float Audio::masterVolume() { return gAudio.master; }
 namespace detail {
 
 bool AudioOpen() { return gAudio.open; }
+#ifndef __EMSCRIPTEN__
+bool AudioOpening() { return gOpening.active; }
+#else
+bool AudioOpening() { return false; }
+#endif
 AudioFormat AudioDeviceFormat() { return gAudio.format; }
 int ChannelCount() { return int(gAudio.held.size()); }
 
