@@ -197,17 +197,17 @@ bool Audio::Init(bool headless, const std::string& outputFile) {
   return true;
 }
 
-void Audio::InitInBackground() {
+void Audio::InitInBackground(bool headless) {
 #ifdef __EMSCRIPTEN__
   // The page has one thread; a browser opens its audio at once.
-  if (!Init(false)) Log::Warning("Audio is off: no device could be opened");
+  if (!Init(headless)) Log::Warning("Audio is off: no device could be opened");
 #else
   if (gAudio.open || gOpening.active) return;
   ResetState();
   gOpening.active = true;
   gOpening.done   = false;
-  gOpening.worker = std::thread([] {
-    gOpening.opened = OpenDriver(false, "");
+  gOpening.worker = std::thread([headless] {
+    gOpening.opened = OpenDriver(headless, "");
     gOpening.done.store(true, std::memory_order_release);
   });
 #endif

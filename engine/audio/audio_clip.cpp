@@ -27,14 +27,12 @@ struct AudioClip::Samples {
 
 namespace {
 
-// Longer OGG clips than this (music) play from the file: decoded whole they would be megabytes.
-constexpr float kStreamSeconds = 15;
-
 struct Decoded {
   std::size_t   bytes  = 0;
   std::size_t   peak   = 0;
   std::size_t   budget = detail::kDefaultDecodedBudget;
   std::uint64_t plays  = 0;  // the clock of lastPlayed_
+  float         streamFrom = detail::kDefaultStreamSeconds;
 };
 Decoded gDecoded;
 
@@ -106,10 +104,11 @@ void KeepWithinBudget(const AudioClip* keep) {
   while (gDecoded.bytes > gDecoded.budget) {
     AudioClip* oldest = nullptr;
     for (AudioClip* clip : LiveClips()) {
-      if (clip == keep || !detail::AudioAccess::Decoded(*clip)) continue;
+      if (clip == keep || !detail::AudioAccess::Freeable(*clip)) continue;
       if (!oldest || detail::AudioAccess::Older(*clip, *oldest)) oldest = clip;
     }
-    if (!oldest || !detail::AudioAccess::Free(*oldest)) return;
+    if (!oldest) return;
+    detail::AudioAccess::Free(*oldest);
   }
 }
 
@@ -130,7 +129,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, const std::s
   }
   std::shared_ptr<AudioClip> clip(new AudioClip(name, path));
   clip->length_   = *seconds;
-  clip->streamed_ = ogg && *seconds > kStreamSeconds;
+  clip->streamed_ = ogg && *seconds > gDecoded.streamFrom;
   return clip;
 }
 
@@ -143,6 +142,8 @@ void CountDecoded(std::ptrdiff_t bytes) {
 std::size_t DecodedBytes() { return gDecoded.bytes; }
 std::size_t DecodedPeak() { return gDecoded.peak; }
 void        ResetDecodedPeak() { gDecoded.peak = gDecoded.bytes; }
+
+void SetStreamSeconds(float seconds) { gDecoded.streamFrom = seconds; }
 
 void SetDecodedBudget(std::size_t bytes) {
   gDecoded.budget = bytes;
@@ -169,11 +170,8 @@ bool AudioAccess::Streamed(const AudioClip& clip) { return clip.streamed_; }
 const std::string& AudioAccess::Path(const AudioClip& clip) { return clip.path_; }
 bool AudioAccess::Older(const AudioClip& a, const AudioClip& b) { return a.lastPlayed_ < b.lastPlayed_; }
 
-bool AudioAccess::Free(AudioClip& clip) {
-  if (clip.holders_ > 0 || !clip.samples_) return false;
-  clip.samples_.reset();
-  return true;
-}
+bool AudioAccess::Freeable(const AudioClip& clip) { return clip.samples_ && clip.holders_ == 0; }
+void AudioAccess::Free(AudioClip& clip) { clip.samples_.reset(); }
 
 void AudioAccess::Hold(AudioClip& clip) { ++clip.holders_; }
 void AudioAccess::Unhold(AudioClip& clip) { clip.holders_ = std::max(0, clip.holders_ - 1); }

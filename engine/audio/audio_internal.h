@@ -38,6 +38,10 @@ std::size_t DecodedBytes();
 std::size_t DecodedPeak();              // the most at once since the last reset
 void        ResetDecodedPeak();
 void        SetDecodedBudget(std::size_t bytes);
+// OGG clips longer than this (music) play from the file: decoded whole they would be megabytes.
+// Read when a clip loads.
+constexpr float kDefaultStreamSeconds = 15;
+void        SetStreamSeconds(float seconds);
 
 struct AudioAccess {
   // Clips.
@@ -48,7 +52,8 @@ struct AudioAccess {
   static void       Hold(AudioClip& clip);        // a channel plays its samples: not freed
   static void       Unhold(AudioClip& clip);
   static bool       Older(const AudioClip& a, const AudioClip& b);  // played less recently
-  static bool       Free(AudioClip& clip);        // its samples, unless a channel holds them
+  static bool       Freeable(const AudioClip& clip);  // decoded, and no channel holds it
+  static void       Free(AudioClip& clip);
   static void       FreeAllChunks();              // before the device closes
   // Sources.
   static void AdvanceAll(double seconds);    // the playback clocks, once a frame
