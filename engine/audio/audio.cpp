@@ -92,19 +92,20 @@ void ApplyMasterVolume() {
   if (gAudio.open) Mix_MasterVolume(int(std::lround(gAudio.master * MIX_MAX_VOLUME)));
 }
 
-// Brings up SDL audio with the given driver (null: SDL's choice) and opens the mixer on it.
-bool OpenWith(const char* driver) {
+// Brings up SDL audio with the given driver (null: SDL's choice) and opens the mixer on it; what
+// failed goes to problems, logged by the main thread (the log is not for workers).
+bool OpenWith(const char* driver, std::vector<std::string>& problems) {
   if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
   bool subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   const char* name = driver ? driver : "default";
   if (!subsystem) {
-    Log::Warning(std::string("Audio driver '") + name + "' failed: " + SDL_GetError());
+    problems.push_back(std::string("Audio driver '") + name + "' failed: " + SDL_GetError());
     return false;
   }
   // Floats: the channels add up beyond full scale, and the limiter brings the sum back under it.
   if (Mix_OpenAudio(kFrequency, AUDIO_F32SYS, kOutputChannels, kChunkSize) != 0) {
-    Log::Warning(std::string("Audio device on driver '") + name + "' not opened: " + Mix_GetError());
+    problems.push_back(std::string("Audio device on driver '") + name + "' not opened: " + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -113,15 +114,15 @@ bool OpenWith(const char* driver) {
 
 // Brings up the driver and the mixer: the slow part (a sound server may take a tenth of a second
 // to answer), safe on a worker since nothing else touches SDL audio meanwhile.
-bool OpenDriver(bool headless, const std::string& outputFile) {
+bool OpenDriver(bool headless, const std::string& outputFile, std::vector<std::string>& problems) {
   if (!outputFile.empty()) {
     // The disk driver mixes on its own thread like a device; it writes to nowhere, the post-mix
     // hook writes the file. A millisecond a chunk is far faster than real time, and idles cheaply.
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     setenv("SDL_DISKAUDIODELAY", "1", 1);
-    return OpenWith("disk");
+    return OpenWith("disk", problems);
   }
-  return headless ? OpenWith("dummy") : (OpenWith(nullptr) || OpenWith("dummy"));
+  return headless ? OpenWith("dummy", problems) : (OpenWith(nullptr, problems) || OpenWith("dummy", problems));
 }
 
 // The rest of the opening, on the main thread once the mixer is up.
@@ -165,7 +166,8 @@ void ResetState() {
 struct Opening {
   std::thread       worker;
   std::atomic<bool> done{false};
-  bool              opened = false;  // read once done
+  bool              opened = false;  // these two are read once done
+  std::vector<std::string> problems;
   bool              active = false;
 };
 Opening gOpening;
@@ -175,6 +177,8 @@ void CompleteOpening(bool wait) {
   if (!gOpening.active || (!wait && !gOpening.done.load(std::memory_order_acquire))) return;
   gOpening.worker.join();
   gOpening.active = false;
+  for (const std::string& problem : gOpening.problems) Log::Warning(problem);
+  gOpening.problems.clear();
   if (!gOpening.opened) {
     Log::Warning("Audio is off: no device could be opened");
     return;
@@ -192,7 +196,10 @@ bool Audio::Init(bool headless, const std::string& outputFile) {
   CompleteOpening(true);
   if (gAudio.open) return true;
   ResetState();
-  if (!OpenDriver(headless, outputFile)) return false;
+  std::vector<std::string> problems;
+  bool                     opened = OpenDriver(headless, outputFile, problems);
+  for (const std::string& problem : problems) Log::Warning(problem);
+  if (!opened) return false;
   FinishOpen(outputFile);
   return true;
 }
@@ -207,7 +214,7 @@ void Audio::InitInBackground(bool headless) {
   gOpening.active = true;
   gOpening.done   = false;
   gOpening.worker = std::thread([headless] {
-    gOpening.opened = OpenDriver(headless, "");
+    gOpening.opened = OpenDriver(headless, "", gOpening.problems);
     gOpening.done.store(true, std::memory_order_release);
   });
 #endif
