@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_internal.h"
@@ -162,9 +161,11 @@ void ResetState() {
 }
 
 #ifndef __EMSCRIPTEN__
-// The device opened on a worker while the first frames draw.
+// The device opened on a worker while the first frames draw. An SDL thread, so that SDL frees
+// what it keeps per thread (its error text) when the worker ends.
 struct Opening {
-  std::thread       worker;
+  SDL_Thread*       worker   = nullptr;
+  bool              headless = false;
   std::atomic<bool> done{false};
   bool              opened = false;  // these two are read once done
   std::vector<std::string> problems;
@@ -175,7 +176,8 @@ Opening gOpening;
 // Once the worker is done: the mixer set up and every source that started meanwhile heard.
 void CompleteOpening(bool wait) {
   if (!gOpening.active || (!wait && !gOpening.done.load(std::memory_order_acquire))) return;
-  gOpening.worker.join();
+  SDL_WaitThread(gOpening.worker, nullptr);
+  gOpening.worker = nullptr;
   gOpening.active = false;
   for (const std::string& problem : gOpening.problems) Log::Warning(problem);
   gOpening.problems.clear();
@@ -213,10 +215,18 @@ void Audio::InitInBackground(bool headless) {
   ResetState();
   gOpening.active = true;
   gOpening.done   = false;
-  gOpening.worker = std::thread([headless] {
-    gOpening.opened = OpenDriver(headless, "", gOpening.problems);
-    gOpening.done.store(true, std::memory_order_release);
-  });
+  gOpening.headless = headless;
+  gOpening.worker   = SDL_CreateThread(
+      [](void*) {
+        gOpening.opened = OpenDriver(gOpening.headless, "", gOpening.problems);
+        gOpening.done.store(true, std::memory_order_release);
+        return 0;
+      },
+      "audio open", nullptr);
+  if (!gOpening.worker) {  // no thread to be had: open here and now
+    gOpening.active = false;
+    if (!Init(headless)) Log::Warning("Audio is off: no device could be opened");
+  }
 #endif
 }
 
