@@ -198,6 +198,7 @@ bool Application::Start(const AppInfo& info, const Options& options) {
 void Application::Step() {
   Time::BeginFrame(FrameDelta());
   if (!gApp.options.headless) PumpWindowEvents();
+  bool sceneChange = SceneManager::LoadPending();
   SceneManager::ProcessLoads();
   if (gApp.scripted && !gApp.script.finished()) {
     gApp.script.Tick();
@@ -223,6 +224,8 @@ void Application::Step() {
   Routines::ResumeEndOfFrame();
   Input::EndFrame();
   World::FlushDestroyed();
+  // The scene before is gone: what it alone used goes too.
+  if (sceneChange) Resources::UnloadUnused();
   // The game quit (the menu's back key) with script lines still to come: the checks they hold
   // never ran, so the run must not pass.
   if (gApp.quit && gApp.scripted && !gApp.script.finished() && gApp.script.CutShort()) gApp.exitCode = 1;

@@ -7,5 +7,7 @@ namespace engine::detail {
 
 std::shared_ptr<void>& CacheSlot(const std::string& key);
 void                   ClearCache();
+// Drops what only the cache still holds (a sprite first, then the texture it held); the count.
+int                    DropUnused();
 
 }  // namespace engine::detail

@@ -124,4 +124,6 @@ std::optional<std::string> Resources::LoadText(const std::string& name) {
 
 void Resources::UnloadAll() { detail::ClearCache(); }
 
+int Resources::UnloadUnused() { return detail::DropUnused(); }
+
 }  // namespace engine

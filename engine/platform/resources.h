@@ -31,6 +31,9 @@ class Resources {
   static std::optional<std::string> LoadText(const std::string& name);     // .json, .txt, .xml
 
   static void UnloadAll();  // drops the caches (shut-down, tests)
+  // Drops every cached asset nothing else holds any more, so a scene's own pictures and sounds
+  // go with it while shared ones stay; the number dropped. Run after each scene change.
+  static int  UnloadUnused();
 };
 
 }  // namespace engine

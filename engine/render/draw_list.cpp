@@ -59,10 +59,14 @@ void Carry(SDL_Renderer* renderer, const DrawCommand& c, const RectInt* area, Cl
       break;
     case DrawCommand::Kind::Copy:
     case DrawCommand::Kind::CopyEx: {
-      SDL_Texture* gpu = c.texture->PrepareGpu(Texture::FromArgb(argb), static_cast<BlendMode>(c.blend));
+      bool  copy  = c.kind == DrawCommand::Kind::Copy;
+      float w     = copy ? float(c.dst.w) : c.dstF.w, h = copy ? float(c.dst.h) : c.dstF.h;
+      float scale = std::max(w / float(std::max(c.src.w, 1)), h / float(std::max(c.src.h, 1)));
+      SDL_Texture* gpu = c.texture->PrepareGpu(Texture::FromArgb(argb), static_cast<BlendMode>(c.blend), scale);
       if (!gpu) return;
-      if (c.kind == DrawCommand::Kind::Copy) SDL_RenderCopy(renderer, gpu, &c.src, &c.dst);
-      else SDL_RenderCopyExF(renderer, gpu, &c.src, &c.dstF, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+      SDL_Rect src = c.texture->GpuRect(c.src);
+      if (copy) SDL_RenderCopy(renderer, gpu, &src, &c.dst);
+      else SDL_RenderCopyExF(renderer, gpu, &src, &c.dstF, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
       break;
     }
   }

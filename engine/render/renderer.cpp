@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_layer.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gpu_device.h"
 #include "engine/render/render_context.h"
 #include "engine/render/text_renderer.h"
 #include "engine/render/world_pass.h"
@@ -123,6 +124,15 @@ bool IsSoftwareRasterizer(const std::string& glName) {
   return false;
 }
 
+// Linux shows its graphics devices under /dev; elsewhere (a browser's WebGL) ask OpenGL itself.
+bool GpuMayBeThere() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  return HasGpuDevice();
+#else
+  return true;
+#endif
+}
+
 SDL_Renderer* CreateSoftwareWindowRenderer() {
   // The window surface as X11's own framebuffer: SDL would otherwise back it with OpenGL.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -148,6 +158,9 @@ bool CreateWindowTarget(int width, int height, const std::string& title, bool fi
   if (choice == RendererChoice::Software) {
     r = CreateSoftwareWindowRenderer();
     Log::Info("Renderer: software (asked for)");
+  } else if (choice == RendererChoice::Auto && !GpuMayBeThere()) {
+    r = CreateSoftwareWindowRenderer();
+    Log::Info("Renderer: software (auto: no graphics device in /dev/dri)");
   } else {
     if (choice == RendererChoice::OpenGL) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     r = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

@@ -24,6 +24,7 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, RectInt
     Log::Warning("Sprite pixels per unit must be positive; using 100");
     pixelsPerUnit = 100;
   }
+  if (!(clipped == texture->bounds())) texture->NoteRegionUse();
   std::shared_ptr<Sprite> s(new Sprite());
   s->texture_       = std::move(texture);
   s->rect_          = clipped;

@@ -71,15 +71,13 @@ std::vector<std::vector<Tap>> Taps(int sourceLength, int targetLength) {
 
 }  // namespace
 
-std::shared_ptr<Texture> BakeScaled(const Texture& source, RectInt region, int w, int h, Color tint) {
-  region = RectInt::Intersect(region, source.bounds());
-  if (region.Empty() || w < 1 || h < 1) return nullptr;
-  std::shared_ptr<Texture> out = Texture::Create(w, h);
-  if (!out) return nullptr;
+namespace {
+
+void BakeInto(const Texture& source, RectInt region, Color tint, PixelSpan dst) {
+  const int      w = dst.width, h = dst.height;
   auto           tx  = Taps(region.w, w);
   auto           ty  = Taps(region.h, h);
   ConstPixelSpan src = source.pixels();
-  PixelSpan      dst = out->pixels();
   for (int y = 0; y < h; ++y) {
     std::uint32_t* row = dst.row(y);
     for (int x = 0; x < w; ++x) {
@@ -100,7 +98,26 @@ std::shared_ptr<Texture> BakeScaled(const Texture& source, RectInt region, int w
       row[x]  = Texture::ToArgb(c * tint);
     }
   }
-  return out;
+  source.DoneReading();
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> BakeScaled(const std::shared_ptr<Texture>& source, RectInt region, int w, int h, Color tint) {
+  if (!source) return nullptr;
+  region = RectInt::Intersect(region, source->bounds());
+  if (region.Empty() || w < 1 || h < 1) return nullptr;
+  // Made again from the source whenever the copy's pixels are needed, so they need not stay.
+  std::weak_ptr<Texture> from = source;
+  return Texture::CreateRemakable(w, h, "a scaled copy", [from, region, tint](PixelSpan out, std::string& error) {
+    std::shared_ptr<Texture> s = from.lock();
+    if (!s) {
+      error = "its source is gone";
+      return false;
+    }
+    BakeInto(*s, region, tint, out);
+    return true;
+  });
 }
 
 std::shared_ptr<Texture> BakedCopy::Get(const std::shared_ptr<Texture>& source, RectInt region, int w, int h,
@@ -115,7 +132,7 @@ std::shared_ptr<Texture> BakedCopy::Get(const std::shared_ptr<Texture>& source, 
     baked_ = nullptr;
   }
   if (++seen_ < 2 || std::int64_t(w) * h > kMaxBakedPixels) return nullptr;
-  if (!baked_) baked_ = BakeScaled(*source, region, w, h, tint);
+  if (!baked_) baked_ = BakeScaled(source, region, w, h, tint);
   return baked_;
 }
 

@@ -37,7 +37,8 @@ void DrawUiQuad(const std::shared_ptr<Texture>& texture, RectInt region, Rect lo
 // Fills local with a colour.
 void FillUiQuad(Rect local, const Affine2& m, Color color, BlendMode blend = BlendMode::Normal);
 
-// The texture scaled to w x h (box filter down, bilinear up) and multiplied by tint.
-std::shared_ptr<Texture> BakeScaled(const Texture& source, RectInt region, int w, int h, Color tint);
+// The texture scaled to w x h (box filter down, bilinear up) and multiplied by tint; its pixels
+// are made from the source when first needed and again after they were let go.
+std::shared_ptr<Texture> BakeScaled(const std::shared_ptr<Texture>& source, RectInt region, int w, int h, Color tint);
 
 }  // namespace engine::detail

@@ -7,6 +7,8 @@
 #include "tests/engine/audio/test_sounds.h"
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "tests/engine/test_dir.h"
 
 namespace {
@@ -108,6 +110,25 @@ TEST_F(ResourcesTest, NewRootDropsTheCache) {
   EXPECT_EQ(Resources::root(), (base_ / "other").string());
   ASSERT_TRUE(Resources::LoadClip("tone"));
   EXPECT_NEAR(Resources::LoadClip("tone")->length(), 0.4, 1e-3);
+}
+
+// After a scene change: what only the cache holds goes, a sprite and its texture together;
+// what something still holds stays the same object.
+TEST_F(ResourcesTest, UnloadUnusedDropsOnlyWhatNothingHolds) {
+  for (const char* name : {"Pictures/kept", "Pictures/gone"}) {
+    fs::create_directories(root_ / "Pictures");
+    ASSERT_TRUE(engine::Texture::Create(4, 4)->SavePng((root_ / (std::string(name) + ".png")).string()));
+  }
+  std::shared_ptr<engine::Sprite> kept = Resources::LoadSprite("Pictures/kept");
+  std::weak_ptr<engine::Texture>  gone = Resources::LoadSprite("Pictures/gone")->texture();
+  ASSERT_TRUE(kept);
+  ASSERT_FALSE(gone.expired()) << "the cache holds it";
+
+  EXPECT_EQ(Resources::UnloadUnused(), 2);  // gone's sprite, then its texture
+  EXPECT_TRUE(gone.expired());
+  EXPECT_EQ(Resources::LoadSprite("Pictures/kept"), kept);
+  EXPECT_EQ(Resources::LoadTexture("Pictures/kept"), kept->texture());
+  EXPECT_EQ(Resources::UnloadUnused(), 0);
 }
 
 }  // namespace
