@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}; shift || true
 
 packages=(cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libvorbis-dev
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libgtest-dev libbenchmark-dev
   libcpp-httplib-dev fonts-sil-andika espeak-ng sox vorbis-tools librsvg2-bin
   timgm6mb-soundfont appstream desktop-file-utils)

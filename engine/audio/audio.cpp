@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -90,44 +91,41 @@ void ApplyMasterVolume() {
   if (gAudio.open) Mix_MasterVolume(int(std::lround(gAudio.master * MIX_MAX_VOLUME)));
 }
 
-// Brings up SDL audio with the given driver (null: SDL's choice) and opens the mixer on it.
-bool OpenWith(const char* driver) {
+// Brings up SDL audio with the given driver (null: SDL's choice) and opens the mixer on it; what
+// failed goes to problems, logged by the main thread (the log is not for workers).
+bool OpenWith(const char* driver, std::vector<std::string>& problems) {
   if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
   bool subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   const char* name = driver ? driver : "default";
   if (!subsystem) {
-    Log::Warning(std::string("Audio driver '") + name + "' failed: " + SDL_GetError());
+    problems.push_back(std::string("Audio driver '") + name + "' failed: " + SDL_GetError());
     return false;
   }
   // Floats: the channels add up beyond full scale, and the limiter brings the sum back under it.
   if (Mix_OpenAudio(kFrequency, AUDIO_F32SYS, kOutputChannels, kChunkSize) != 0) {
-    Log::Warning(std::string("Audio device on driver '") + name + "' not opened: " + Mix_GetError());
+    problems.push_back(std::string("Audio device on driver '") + name + "' not opened: " + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   return true;
 }
 
-}  // namespace
-
-bool Audio::Init(bool headless, const std::string& outputFile) {
-  if (gAudio.open) return true;
-  float master = gAudio.master;
-  gAudio        = AudioState{};
-  gAudio.master = master;
-
-  bool opened = false;
+// Brings up the driver and the mixer: the slow part (a sound server may take a tenth of a second
+// to answer), safe on a worker since nothing else touches SDL audio meanwhile.
+bool OpenDriver(bool headless, const std::string& outputFile, std::vector<std::string>& problems) {
   if (!outputFile.empty()) {
     // The disk driver mixes on its own thread like a device; it writes to nowhere, the post-mix
     // hook writes the file. A millisecond a chunk is far faster than real time, and idles cheaply.
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     setenv("SDL_DISKAUDIODELAY", "1", 1);
-    opened = OpenWith("disk");
-  } else {
-    opened = headless ? OpenWith("dummy") : (OpenWith(nullptr) || OpenWith("dummy"));
+    return OpenWith("disk", problems);
   }
-  if (!opened) return false;
+  return headless ? OpenWith("dummy", problems) : (OpenWith(nullptr, problems) || OpenWith("dummy", problems));
+}
+
+// The rest of the opening, on the main thread once the mixer is up.
+void FinishOpen(const std::string& outputFile) {
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Warning(std::string("OGG decoding unavailable: ") + Mix_GetError());
 
   int    freq = 0, channels = 0;
@@ -154,10 +152,86 @@ bool Audio::Init(bool headless, const std::string& outputFile) {
   Mix_SetPostMix(PostMix, nullptr);
   Log::Info("Audio: " + std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + ", " +
             std::to_string(freq) + " Hz, " + std::to_string(channels) + " channels");
+}
+
+void ResetState() {
+  float master  = gAudio.master;
+  gAudio        = AudioState{};
+  gAudio.master = master;
+}
+
+#ifndef __EMSCRIPTEN__
+// The device opened on a worker while the first frames draw. An SDL thread, so that SDL frees
+// what it keeps per thread (its error text) when the worker ends.
+struct Opening {
+  SDL_Thread*       worker   = nullptr;
+  bool              headless = false;
+  std::atomic<bool> done{false};
+  bool              opened = false;  // these two are read once done
+  std::vector<std::string> problems;
+  bool              active = false;
+};
+Opening gOpening;
+
+// Once the worker is done: the mixer set up and every source that started meanwhile heard.
+void CompleteOpening(bool wait) {
+  if (!gOpening.active || (!wait && !gOpening.done.load(std::memory_order_acquire))) return;
+  SDL_WaitThread(gOpening.worker, nullptr);
+  gOpening.worker = nullptr;
+  gOpening.active = false;
+  for (const std::string& problem : gOpening.problems) Log::Warning(problem);
+  gOpening.problems.clear();
+  if (!gOpening.opened) {
+    Log::Warning("Audio is off: no device could be opened");
+    return;
+  }
+  FinishOpen("");
+  detail::AudioAccess::StartAll();
+}
+#else
+void CompleteOpening(bool) {}
+#endif
+
+}  // namespace
+
+bool Audio::Init(bool headless, const std::string& outputFile) {
+  CompleteOpening(true);
+  if (gAudio.open) return true;
+  ResetState();
+  std::vector<std::string> problems;
+  bool                     opened = OpenDriver(headless, outputFile, problems);
+  for (const std::string& problem : problems) Log::Warning(problem);
+  if (!opened) return false;
+  FinishOpen(outputFile);
   return true;
 }
 
+void Audio::InitInBackground(bool headless) {
+#ifdef __EMSCRIPTEN__
+  // The page has one thread; a browser opens its audio at once.
+  if (!Init(headless)) Log::Warning("Audio is off: no device could be opened");
+#else
+  if (gAudio.open || gOpening.active) return;
+  ResetState();
+  gOpening.active = true;
+  gOpening.done   = false;
+  gOpening.headless = headless;
+  gOpening.worker   = SDL_CreateThread(
+      [](void*) {
+        gOpening.opened = OpenDriver(gOpening.headless, "", gOpening.problems);
+        gOpening.done.store(true, std::memory_order_release);
+        return 0;
+      },
+      "audio open", nullptr);
+  if (!gOpening.worker) {  // no thread to be had: open here and now
+    gOpening.active = false;
+    if (!Init(headless)) Log::Warning("Audio is off: no device could be opened");
+  }
+#endif
+}
+
 void Audio::Shutdown() {
+  CompleteOpening(true);
   if (!gAudio.open) return;
   Mix_SetPostMix(nullptr, nullptr);  // waits for a chunk being mixed
   gFile.wav.Close();
@@ -168,12 +242,11 @@ void Audio::Shutdown() {
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  float master  = gAudio.master;
-  gAudio        = AudioState{};
-  gAudio.master = master;
+  ResetState();
 }
 
 void Audio::Update() {
+  CompleteOpening(false);
   detail::AudioAccess::AdvanceAll(Time::unscaledDeltaTime());
   StepFile(Time::unscaledDeltaTime());
 }
@@ -190,6 +263,11 @@ float Audio::masterVolume() { return gAudio.master; }
 namespace detail {
 
 bool AudioOpen() { return gAudio.open; }
+#ifndef __EMSCRIPTEN__
+bool AudioOpening() { return gOpening.active; }
+#else
+bool AudioOpening() { return false; }
+#endif
 AudioFormat AudioDeviceFormat() { return gAudio.format; }
 int ChannelCount() { return int(gAudio.held.size()); }
 

@@ -12,8 +12,11 @@ class Audio {
  public:
   // False when no device could be opened (sources then play silently).
   static bool  Init(bool headless, const std::string& outputFile = "");
+  // A window's device, opened on a worker so that the first frame does not wait for it; sources
+  // that start meanwhile are heard from where their clocks are once Update sees it open.
+  static void  InitInBackground(bool headless = false);  // headless: SDL's dummy driver
   static void  Shutdown();           // stops every source and frees decoded clips before closing
-  static void  Update();             // once a frame: advances playback clocks
+  static void  Update();             // once a frame: advances playback clocks, finishes a background open
   static bool  isOpen();
   static void  SetMasterVolume(float volume);  // 0..1, over every source
   static float masterVolume();

@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_internal.h"
+#include "engine/audio/audio_stream.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -36,6 +37,8 @@ void Untrack(AudioSource* s) { std::erase(Active(), s); }
 int MixerVolume(float volume) { return int(std::lround(volume * MIX_MAX_VOLUME)); }
 
 }  // namespace
+
+AudioSource::AudioSource() = default;
 
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other), clip(other.clip), loop(other.loop), volume_(other.volume_) {}
@@ -66,7 +69,7 @@ void AudioSource::Play() {
   paused_      = false;
   heldFrame_   = Time::frameCount();
   Track(this);
-  StartChannel();
+  StartChannel(0);
 }
 
 void AudioSource::Pause() {
@@ -92,25 +95,61 @@ void AudioSource::Stop() {
 
 void AudioSource::OnDisable() { Stop(); }
 
-void AudioSource::StartChannel() {
-  Mix_Chunk* chunk = playingClip_ ? detail::AudioAccess::Chunk(*playingClip_) : nullptr;
-  if (!chunk) {
-    if (!detail::AudioOpen()) detail::WarnSilentOnce();
+void AudioSource::StartChannel(double from) {
+  if (!playingClip_) return;
+  if (!detail::AudioOpen()) {
+    if (!detail::AudioOpening()) detail::WarnSilentOnce();
     return;  // the clock still runs: the game sees the clip play and end
   }
+  Mix_Chunk* chunk = nullptr;
+  if (detail::AudioAccess::Streamed(*playingClip_)) {
+    stream_ = detail::AudioStream::Open(detail::AudioAccess::Path(*playingClip_), playingClip_->name());
+    if (!stream_) return;
+  } else if (!(chunk = detail::AudioAccess::Chunk(*playingClip_))) {
+    return;
+  }
   channel_ = detail::AcquireChannel();
-  if (channel_ < 0) return;
+  if (channel_ < 0) {
+    stream_.reset();
+    return;
+  }
   Mix_Volume(channel_, MixerVolume(volume_));
-  channelLoops_ = loop;
-  if (Mix_PlayChannel(channel_, chunk, loop ? -1 : 0) < 0) {
+  bool started = false;
+  if (stream_) {
+    channelLoops_ = loop;
+    started       = stream_->Play(channel_, from, loop);
+  } else {
+    const detail::AudioFormat f      = detail::AudioDeviceFormat();
+    const Uint32              offset = Uint32(std::llround(from * f.freq)) * Uint32(f.frameBytes());
+    if (offset >= chunk->alen) {  // the clock is past the samples: nothing left of this pass
+      detail::ReleaseChannel(channel_);
+      channel_ = -1;
+      return;
+    }
+    detail::AudioAccess::Hold(*playingClip_);
+    // From a point on (the device opened after the clip started), the rest plays once and the
+    // clock starts the next pass by hand.
+    if (offset > 0) chunk = tail_ = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
+    channelLoops_ = loop && offset == 0;
+    started       = chunk && Mix_PlayChannel(channel_, chunk, channelLoops_ ? -1 : 0) >= 0;
+  }
+  if (!started) {
     Log::Warning("Clip not played: " + playingClip_->name() + ": " + Mix_GetError());
     ReleaseChannel();
+    return;
   }
+  if (paused_) Mix_Pause(channel_);
 }
 
 void AudioSource::ReleaseChannel() {
-  detail::ReleaseChannel(channel_);
-  channel_ = -1;
+  if (channel_ < 0) return;
+  detail::ReleaseChannel(channel_);  // halts it: the stream's effect goes, the tail is unused
+  channel_      = -1;
+  channelLoops_ = false;
+  stream_.reset();
+  if (tail_) Mix_FreeChunk(tail_);  // only the chunk: the samples are the clip's
+  tail_ = nullptr;
+  if (playingClip_ && !detail::AudioAccess::Streamed(*playingClip_)) detail::AudioAccess::Unhold(*playingClip_);
 }
 
 void AudioSource::Advance(double seconds) {
@@ -124,10 +163,11 @@ void AudioSource::Advance(double seconds) {
   }
   time_ = std::fmod(time_, length);
   if (time_ + kEndSlack >= length) time_ = 0;
-  // Looping switched on after the mixer was told to play once: start the next pass by hand.
-  if (!channelLoops_ && channel_ >= 0) {
+  // The mixer was told to play once (looping switched on later, or a pass started part-way):
+  // start the next pass by hand.
+  if (!channelLoops_ && detail::AudioOpen()) {
     ReleaseChannel();
-    StartChannel();
+    StartChannel(0);  // within a frame of the clock; the mixer loops it from here
   }
 }
 
@@ -136,6 +176,11 @@ namespace detail {
 void AudioAccess::AdvanceAll(double seconds) {
   std::vector<AudioSource*> sources = Active();  // finishing ones leave the list
   for (AudioSource* s : sources) s->Advance(seconds);
+}
+
+void AudioAccess::StartAll() {
+  for (AudioSource* s : Active())
+    if (s->channel_ < 0) s->StartChannel(s->time_);
 }
 
 void AudioAccess::SilenceAll() {

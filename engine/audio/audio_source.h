@@ -7,10 +7,15 @@
 
 #include "engine/core/component.h"
 
+struct Mix_Chunk;
+
 namespace engine {
 
 class AudioClip;
-namespace detail { struct AudioAccess; }
+namespace detail {
+struct AudioAccess;
+class AudioStream;
+}  // namespace detail
 
 class AudioSource : public Component {
   ENGINE_COMPONENT(AudioSource)
@@ -18,7 +23,7 @@ class AudioSource : public Component {
   std::shared_ptr<AudioClip> clip;
   bool                       loop = false;  // wraps to the start at the end
 
-  AudioSource() = default;
+  AudioSource();
   AudioSource(const AudioSource& other);  // copies the settings, never the playback
   AudioSource& operator=(const AudioSource&) = delete;
   ~AudioSource() override;
@@ -40,7 +45,7 @@ class AudioSource : public Component {
  private:
   friend struct detail::AudioAccess;
 
-  void StartChannel();
+  void StartChannel(double from);  // seconds into the clip: a device that opened late joins the clock
   void ReleaseChannel();
   void Advance(double seconds);
 
@@ -49,6 +54,8 @@ class AudioSource : public Component {
   std::shared_ptr<AudioClip> playingClip_;
   double                     time_         = 0;
   int                        channel_      = -1;     // mixer channel held while playing or paused
+  Mix_Chunk*                 tail_         = nullptr;  // the clip's samples from a time on, when started there
+  std::unique_ptr<detail::AudioStream> stream_;        // a long clip, played from its file
   bool                       playing_      = false;  // playing or paused
   bool                       paused_       = false;
   bool                       channelLoops_ = false;  // the mixer repeats the chunk itself

@@ -175,7 +175,10 @@ bool Application::Start(const AppInfo& info, const Options& options) {
     if (Preferences::GetBool(kFullscreenPreference, false)) Renderer::SetFullscreen(true);
   }
   Renderer::SetDrawEveryFrame(options.drawEveryFrame);
-  if (!Audio::Init(options.headless, options.audioFile)) Log::Warning("Audio is off: no device could be opened");
+  // A window's first frame does not wait for the sound server; headless and file runs open at
+  // once, so their sound is in step from the first frame.
+  if (!options.headless && options.audioFile.empty()) Audio::InitInBackground();
+  else if (!Audio::Init(options.headless, options.audioFile)) Log::Warning("Audio is off: no device could be opened");
   Analytics::Reset();
 
   if (!options.script.empty()) {

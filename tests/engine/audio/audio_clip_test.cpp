@@ -8,6 +8,8 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_internal.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
 #include "tests/engine/audio/test_sounds.h"
 #include "tests/engine/engine_fixture.h"
 #include "engine/platform/resources.h"
@@ -33,6 +35,10 @@ class AudioClipTest : public EngineFixture, public ::testing::WithParamInterface
     assets_ = tempDir_ / "assets";
     std::filesystem::create_directories(assets_);
     Resources::SetRoot(assets_.string());
+  }
+  void TearDown() override {
+    engine::detail::SetDecodedBudget(engine::detail::kDefaultDecodedBudget);
+    EngineFixture::TearDown();
   }
   std::filesystem::path assets_;
 };
@@ -118,6 +124,65 @@ TEST_F(AudioClipTest, ClipOutlivesTheDevice) {
   Mix_Chunk* chunk = engine::detail::AudioAccess::Chunk(*clip);
   ASSERT_NE(chunk, nullptr);
   EXPECT_GT(chunk->alen, 0u);
+}
+
+// Loading a whole folder (a language's narration) reads lengths only; a clip is decoded when it
+// first plays.
+TEST_F(AudioClipTest, DecodedOnlyWhenFirstPlayed) {
+  for (int i = 0; i < 3; ++i) test_sounds::WriteWav(assets_ / "Lines" / ("line" + std::to_string(i) + ".wav"), 0.5);
+  const std::size_t before = engine::detail::DecodedBytes();
+  auto clips = Resources::LoadAllClips("Lines");
+  ASSERT_EQ(clips.size(), 3u);
+  EXPECT_EQ(engine::detail::DecodedBytes(), before);
+  for (auto& clip : clips) EXPECT_FALSE(engine::detail::AudioAccess::Decoded(*clip));
+
+  auto* source = engine::GameObject::Create("Speaker")->AddComponent<engine::AudioSource>();
+  source->clip = clips[1];
+  source->Play();
+  EXPECT_TRUE(engine::detail::AudioAccess::Decoded(*clips[1]));
+  EXPECT_FALSE(engine::detail::AudioAccess::Decoded(*clips[0]));
+  EXPECT_EQ(engine::detail::DecodedBytes(), before + 44100u * 2 * 4 / 2);  // half a second of stereo floats
+  EXPECT_NEAR(clips[1]->length(), 0.5, 1e-4) << "the length does not move once decoded";
+}
+
+// Over the budget, the least recently played clip goes first; a clip a source plays or has
+// paused stays, and one freed is decoded again when it plays again.
+TEST_F(AudioClipTest, BudgetFreesTheLeastRecentlyPlayedButNeverAHeldOne) {
+  constexpr std::size_t kClipBytes = 44100u * 2 * 4 / 2;
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  std::vector<engine::AudioSource*>       sources;
+  for (int i = 0; i < 4; ++i) {
+    test_sounds::WriteWav(assets_ / ("clip" + std::to_string(i) + ".wav"), 0.5);
+    clips.push_back(Resources::LoadClip("clip" + std::to_string(i)));
+    ASSERT_TRUE(clips.back());
+    sources.push_back(engine::GameObject::Create("Speaker" + std::to_string(i))->AddComponent<engine::AudioSource>());
+    sources.back()->clip = clips.back();
+  }
+  engine::detail::SetDecodedBudget(engine::detail::DecodedBytes() + 3 * kClipBytes + kClipBytes / 2);
+  auto decoded = [&] {
+    std::string d;
+    for (auto& c : clips) d += engine::detail::AudioAccess::Decoded(*c) ? 'D' : '-';
+    return d;
+  };
+
+  sources[0]->Play();  // paused, so held: the oldest, yet it stays
+  sources[0]->Pause();
+  sources[1]->Play();
+  sources[1]->Stop();
+  sources[2]->Play();
+  sources[2]->Stop();
+  EXPECT_EQ(decoded(), "DDD-") << "within the budget everything played is kept";
+  sources[3]->Play();
+  EXPECT_EQ(decoded(), "D-DD") << "clip 1 is the oldest not held";
+  sources[3]->Stop();
+  sources[1]->Play();
+  EXPECT_EQ(decoded(), "DD-D") << "clip 2 is now the oldest not held";
+  sources[0]->Stop();
+  sources[3]->Play();  // played again: now the most recent
+  engine::detail::SetDecodedBudget(engine::detail::DecodedBytes() - kClipBytes);
+  EXPECT_EQ(decoded(), "-D-D") << "a smaller budget frees at once, the playing ones stay";
+  EXPECT_TRUE(Mix_Playing(engine::detail::AudioAccess::Channel(*sources[1])));
+  EXPECT_TRUE(Mix_Playing(engine::detail::AudioAccess::Channel(*sources[3])));
 }
 
 }  // namespace

@@ -273,4 +273,45 @@ TEST_F(AudioSourceTest, WithoutADeviceSourcesPlaySilently) {
   EXPECT_EQ(warnings, 1);
 }
 
+// A window's device opens on a worker: sources started before it are heard from where their
+// clocks are once it is open, paused ones stay paused, and no "audio is off" is said meanwhile.
+TEST_F(AudioSourceTest, SourcesStartedBeforeTheDeviceOpensAreHeardFromTheirClocks) {
+  test_sounds::WriteWav(tempDir_ / "assets/long.wav", 3.0);
+  auto longClip = engine::Resources::LoadClip("long");
+  ASSERT_TRUE(longClip);
+  engine::Audio::Shutdown();
+  engine::Audio::InitInBackground(true);
+  source_->clip = longClip;
+  source_->Play();
+  auto* paused = GameObject::Create("Paused")->AddComponent<AudioSource>();
+  paused->clip = clip_;
+  paused->Play();
+  Frames(3);
+  paused->Pause();
+  EXPECT_EQ(ChannelOf(*source_), -1);
+
+  for (int waited = 0; !engine::Audio::isOpen() && waited < 200; ++waited) {
+    SDL_Delay(5);
+    Frames(1);
+  }
+  ASSERT_TRUE(engine::Audio::isOpen());
+  ASSERT_TRUE(source_->isPlaying()) << "opened within the clip's three seconds";
+  EXPECT_FALSE(Logged("Audio is off"));
+  int channel = ChannelOf(*source_);
+  ASSERT_GE(channel, 0);
+  EXPECT_TRUE(Mix_Playing(channel));
+  // What the channel plays is the clip from the clock's time on (frames of stereo floats).
+  Mix_Chunk* whole   = engine::detail::AudioAccess::Chunk(*longClip);
+  Mix_Chunk* playing = Mix_GetChunk(channel);
+  ASSERT_TRUE(whole && playing);
+  const double heardFrom = double(whole->alen - playing->alen) / (44100 * 8);
+  EXPECT_GT(heardFrom, 0);
+  EXPECT_NEAR(heardFrom, source_->time(), 1.5 / 60);
+
+  ASSERT_GE(ChannelOf(*paused), 0);
+  EXPECT_TRUE(Mix_Paused(ChannelOf(*paused)));
+  paused->UnPause();
+  EXPECT_FALSE(Mix_Paused(ChannelOf(*paused)));
+}
+
 }  // namespace
