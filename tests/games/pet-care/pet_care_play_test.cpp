@@ -2,6 +2,7 @@
 // and a replay that builds the scene again.
 #include <gtest/gtest.h>
 
+#include "engine/core/scene.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "level/level.h"
@@ -73,12 +74,15 @@ TEST_F(PetCarePlay, ReplayBuildsTheSceneAgainFromTheStart) {
   ASSERT_NE(first, nullptr);
   Complete(0);
   Advance(1);
+  int  builds = 0;
+  auto sub    = engine::SceneManager::sceneLoaded().Subscribe([&builds](engine::Scene&, engine::LoadMode) { ++builds; });
   first->Restart();
   EXPECT_TRUE(Logged("Restarting Tamagochi..."));
   Advance(1.5);
+  engine::SceneManager::sceneLoaded().Unsubscribe(sub);
+  EXPECT_EQ(builds, 1) << "the scene is built again (a new controller may reuse the old one's address)";
   Tamagochi::Controller* again = Game();
   ASSERT_NE(again, nullptr);
-  EXPECT_NE(again, first);
   EXPECT_EQ(again->actualStep, -1) << "waiting for its first step";
   EXPECT_EQ(Active("BowlFull"), nullptr) << "the bowl is empty again";
   Advance(Tamagochi::Controller::kFirstStepWait);

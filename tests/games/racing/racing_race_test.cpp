@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -139,12 +140,15 @@ TEST_F(RacingRace, AChildWhoStopsAnsweringLosesAndTheRaceStartsOver) {
   EXPECT_TRUE(Has(EffectNames(), "sadTrumpet"));
   Press(game->answerIndex);  // the lose screen takes the touch; the race is over anyway
   EXPECT_EQ(Count("Correct answer"), 1);
+  int  builds = 0;
+  auto sub    = engine::SceneManager::sceneLoaded().Subscribe([&builds](engine::Scene&, engine::LoadMode) { ++builds; });
   Advance(3.2);
   EXPECT_TRUE(Logged("__ Restart2 stub! __"));
   Frames(3);
+  engine::SceneManager::sceneLoaded().Unsubscribe(sub);
+  EXPECT_EQ(builds, 1) << "the race is built again (a new controller may reuse the old one's address)";
   Racing::Controller* again = Game();
   ASSERT_NE(again, nullptr);
-  EXPECT_NE(again, game);
   EXPECT_FALSE(again->firstAnswer);
   EXPECT_EQ(X(again->player.Get()), Racing::kStartX);
   EXPECT_NE(again->hand.Get(), nullptr) << "the hand again for the new race";
