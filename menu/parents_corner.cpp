@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/core/log.h"
+#include "engine/platform/resources.h"
 #include "engine/platform/thumbnail_cache.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
@@ -40,6 +41,9 @@ engine::Handle<ParentsCorner> gOpen;
 
 // The album the painting scene keeps its photos in.
 constexpr const char* kAlbum = "Railbury";
+
+// A short cheer to hear the voices' volume by (in the record's language).
+constexpr const char* kVoicePreview = "Narrations/br/congrat1";
 
 bool AdvertsBuild() {
   Main* main = Main::Instance();
@@ -109,6 +113,15 @@ void ParentsCorner::CallbackClose() {
 }
 
 void ParentsCorner::SetVolume(SoundVolumes::Kind kind, float value) { SoundVolumes::Set(kind, value); }
+
+void ParentsCorner::PreviewVolume(SoundVolumes::Kind kind) const {
+  if (kind == SoundVolumes::Kind::Effects) {
+    Click();
+  } else if (kind == SoundVolumes::Kind::Voice) {
+    ManagerSound::StopType(ManagerSound::TYPE_NARRATION, 0);
+    ManagerSound::PlayNarration(engine::Resources::LoadClip(kVoicePreview));
+  }
+}
 
 void ParentsCorner::ToggleAdverts() {
   Click();

@@ -62,6 +62,8 @@ class ParentsCorner : public engine::Component {
   static ParentsCorner* instance();  // the open corner, or null
 
   void SetVolume(SoundVolumes::Kind kind, float value);
+  // A slider let go: a sound of that kind at its new volume (the music is heard already).
+  void PreviewVolume(SoundVolumes::Kind kind) const;
   void ToggleAdverts();
   void OpenLanguage();
   void OpenPrivacy();

@@ -84,6 +84,9 @@ void VolumeRow(GameObject* board, ParentsCorner& corner, Handle<engine::Slider>&
     if (Image* f = filled.Get()) f->fillAmount = v;
     if (ParentsCorner* c = self.Get()) c->SetVolume(kind, v);
   });
+  slider->onReleased.Subscribe([self, kind](float) {
+    if (ParentsCorner* c = self.Get()) c->PreviewVolume(kind);
+  });
   out = slider;
 }
 

@@ -42,6 +42,11 @@ void Slider::OnPointerDown(const PointerEvent& e) {
   if (IsInteractable()) FromPointer(e.position);
 }
 
+void Slider::OnPointerUp(const PointerEvent& e) {
+  Selectable::OnPointerUp(e);
+  if (IsInteractable()) onReleased.Invoke(value_);
+}
+
 void Slider::OnDrag(const PointerEvent& e) {
   if (IsInteractable()) FromPointer(e.position);
 }

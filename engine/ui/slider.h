@@ -1,7 +1,8 @@
 // A horizontal slider: pressing or dragging anywhere on its rectangle sets its value from where
 // the pointer is along it, from minValue at the left edge to maxValue at the right; the handle
 // (a child rectangle) stands at the value, and the fill (another child, optional) stretches from
-// the left edge to it. onValueChanged runs whenever the value changes, from a touch or from code.
+// the left edge to it. onValueChanged runs whenever the value changes, from a touch or from code;
+// onReleased when the finger that set it lifts, with the value it left.
 //
 //   auto* s = track->AddComponent<engine::Slider>();
 //   s->maxValue = 2; s->handleRect = knob;
@@ -25,6 +26,7 @@ class Slider : public Selectable, public DragHandler {
   Handle<RectTransform> fillRect;              // from the left edge to the value; optional
 
   Event<float> onValueChanged;
+  Event<float> onReleased;
 
   Slider() = default;
   Slider(const Slider& other);  // handlers bound in code are not copied
@@ -35,6 +37,7 @@ class Slider : public Selectable, public DragHandler {
   void  SetValueWithoutNotify(float value);
 
   void OnPointerDown(const PointerEvent& e) override;
+  void OnPointerUp(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
 
  protected:

@@ -178,6 +178,30 @@ TEST_F(ParentsTest, VolumesReachThePlayingSoundsAndAreKeptForTheNextRun) {
   EXPECT_NEAR(Active("MusicVolume")->GetComponent<engine::Slider>()->value(), set, 1e-3) << "the slider shows it";
 }
 
+// Letting a slider go plays a sound of its kind at the volume it left, so a parent hears it.
+TEST_F(ParentsTest, LettingAVolumeSliderGoPlaysASoundOfItsKind) {
+  Boot();
+  Open("Menu");
+  OpenCorner();
+  auto release = [this](const char* name, float along) {
+    engine::Rect r = Active(name)->GetComponent<engine::RectTransform>()->screenRect();
+    engine::Vec2 at{r.x + r.w * along, r.y + r.h / 2};
+    engine::Input::InjectPointer(engine::PointerPhase::Down, at);
+    Frames(1);
+    EXPECT_FALSE(Logged("Narration: congrat1")) << "nothing before the lift";
+    engine::Input::InjectPointer(engine::PointerPhase::Up, at);
+    Frames(1);
+  };
+  const std::size_t effects = ManagerSound::EffectsL.size();
+  release("EffectsVolume", 0.5f);
+  EXPECT_GT(ManagerSound::EffectsL.size(), effects) << "a click at the new volume";
+  release("VoiceVolume", 0.5f);
+  EXPECT_TRUE(Logged("Narration: congrat1"));
+  ASSERT_FALSE(ManagerSound::NarrationsL.empty());
+  EXPECT_NEAR(ManagerSound::NarrationsL.back()->volume(), ManagerSound::VOLUME_NARRATIONS, 1e-3);
+  EXPECT_NEAR(ManagerSound::VOLUME_NARRATIONS, 0.5f, 0.08f);
+}
+
 TEST_F(ParentsTest, TheTableShowsEachKnownGameWithItsCompletionsAndLastPlayNewestFirst) {
   Boot();
   SeedRecord();

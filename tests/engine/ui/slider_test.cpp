@@ -21,11 +21,13 @@ class UiSlider : public ui_test::UiFixture {
     slider_->maxValue = 2;
     slider_->handleRect = &handle_->rectTransform();
     slider_->onValueChanged.Subscribe([this](float v) { values_.push_back(v); });
+    slider_->onReleased.Subscribe([this](float v) { released_.push_back(v); });
     Frames(1);
   }
   Image*             handle_ = nullptr;
   Slider*            slider_ = nullptr;
   std::vector<float> values_;
+  std::vector<float> released_;
 };
 
 TEST_F(UiSlider, APressSetsTheValueFromWhereItLandsAndADragFollowsTheFinger) {
@@ -34,7 +36,9 @@ TEST_F(UiSlider, APressSetsTheValueFromWhereItLandsAndADragFollowsTheFinger) {
   EXPECT_TRUE(values_.empty()) << "the value did not change";
   MoveTo(kCentre + Vec2{100, 10});
   MoveTo(kCentre + Vec2{900, 0});
+  EXPECT_TRUE(released_.empty()) << "still held";
   Release(kCentre + Vec2{900, 0});
+  EXPECT_EQ(released_, (std::vector<float>{2})) << "the lift, off the track, tells the value it left";
   ASSERT_EQ(values_.size(), 2u);
   EXPECT_FLOAT_EQ(values_[0], 1.5f);
   EXPECT_FLOAT_EQ(values_[1], 2) << "clamped at the right edge";
@@ -54,6 +58,7 @@ TEST_F(UiSlider, WholeNumbersSnapAndCodeSetsClampedValues) {
   slider_->interactable = false;
   Tap(kCentre + Vec2{200, 0});
   EXPECT_FLOAT_EQ(slider_->value(), 0) << "a slider that does not react keeps its value";
+  EXPECT_EQ(released_, (std::vector<float>{1})) << "only the tap it took";
 }
 
 }  // namespace
