@@ -16,6 +16,7 @@ namespace {
 
 constexpr int   kMaxBakedPixels = 2048 * 2048;
 constexpr float kTurnStepPixels = 1.0f;  // how far a snapped step moves the corners, as a bob steps
+constexpr int   kSmallSide      = 8;     // sides shorter than this keep their own size
 constexpr float kRungsPerOctave = 8;
 constexpr float kKeepSource     = 0.84f;  // below a rung and a half, a source is made again
 
@@ -91,11 +92,15 @@ bool FitsSource(RectInt source, RectInt region, const TurnedLook& look) {
 
 }  // namespace
 
-float SnapTurn(float degrees, int w, int h) {
-  float reach = 0.5f * std::hypot(float(w), float(h));
-  if (reach < 1) return degrees;
-  float step = kTurnStepPixels / reach / kDeg2Rad;
-  return std::round(degrees / step) * step;
+TurnedLook SnapLook(TurnedLook look) {
+  // Even sizes: a breath moves both sides by whole pixels, as a bob moves the whole picture.
+  if (look.w >= kSmallSide) look.w += look.w & 1;
+  if (look.h >= kSmallSide) look.h += look.h & 1;
+  float reach = 0.5f * std::hypot(float(look.w), float(look.h));
+  if (reach < 1) return look;
+  float step   = kTurnStepPixels / reach / kDeg2Rad;
+  look.degrees = std::round(look.degrees / step) * step;
+  return look;
 }
 
 RectInt TurnSourceSize(int regionW, int regionH, int w, int h) {
@@ -180,8 +185,7 @@ std::shared_ptr<Texture> TurnedBake::Get(const std::shared_ptr<Texture>& texture
     source_     = MakeTurnSource(*texture, region, size.w, size.h, tint);
     baked_      = nullptr;
   }
-  TurnedLook bake = look;
-  bake.degrees    = SnapTurn(look.degrees, look.w, look.h);
+  TurnedLook bake = SnapLook(look);
   if (!baked_ || !(look_ == bake)) {
     look_  = bake;
     baked_ = BakeTurned(source_, bake);

@@ -1,8 +1,8 @@
 // A turned (and mirrored) UI picture baked into a texture that an upright copy then draws.
 // SDL's software renderer turns a picture at every draw, slowly (it scales, turns and blends
 // it in separate passes); a slowly tilting button would pay that sixty times a second. The
-// bake turns in one pass, and the turn is snapped to steps too small to see, so a tilt rebakes
-// only when its corners move half a pixel, and a bob or a breath in between is a copy.
+// bake turns in one pass, and the look is snapped to whole-pixel steps (SnapLook), so a tilt
+// rebakes only when its corners move a pixel, and a bob in between is a copy.
 // Internal to the engine.
 #pragma once
 #include <cstdint>
@@ -26,8 +26,9 @@ struct TurnedLook {
   bool  operator==(const TurnedLook&) const = default;
 };
 
-// The turn snapped to steps that move the picture's corners by half a pixel at most.
-float SnapTurn(float degrees, int w, int h);
+// The look a bake draws: the size made even and the turn snapped to steps that move the
+// corners by a pixel, so a slow tilt or breath changes the picture only when it shows.
+TurnedLook SnapLook(TurnedLook look);
 
 // The source picture, scaled and tinted once, premultiplied, with a transparent border: what
 // every turn of it samples. Kept while the look's size stays on the same rung of sizes.
