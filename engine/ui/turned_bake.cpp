@@ -154,10 +154,7 @@ std::shared_ptr<Texture> BakeTurned(const TurnSource& source, const TurnedLook& 
     std::uint32_t* row = dst.row(y);
     for (int x = 0; x < W; ++x, u += duX, v += dvX) {
       int iu = u >> 16, iv = v >> 16;
-      if (iu < 0 || iv < 0 || iu > source.w || iv > source.h) {
-        row[x] = 0;
-        continue;
-      }
+      if (iu < 0 || iv < 0 || iu > source.w || iv > source.h) continue;  // left transparent
       const std::uint32_t* p  = source.pixels.data() + std::size_t(iv) * stride + iu;
       std::uint32_t        fu = (std::uint32_t(u) >> 8) & 0xFF, fv = (std::uint32_t(v) >> 8) & 0xFF;
       row[x]                     = Unpremultiply(Bilinear(p, stride, fu, fv), inverse);
