@@ -82,7 +82,7 @@ constexpr AlbumButton kAlbums[] = {{Level::Train::Varrow, -330, 186}, {Level::Tr
 constexpr float kAlbumTop = 128;  // the pictures' height above the track, their steam left out
 
 constexpr float kIdleLength = 2.2f;
-constexpr int   kIdleSteps  = Menu::GameButton::kIdleSteps;  // fifteen a second
+constexpr int   kIdleSteps  = Menu::GameButton::kIdleSteps;  // twenty a second
 
 // The smooth curve held in steps. Each step moves the art by less than a pixel, so it looks as
 // smooth as sixty a second, and the bob, breath and tilt change the screen on the same frames.
