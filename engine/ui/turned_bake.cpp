@@ -14,7 +14,6 @@
 namespace engine::detail {
 namespace {
 
-constexpr int   kMaxBakedPixels = 2048 * 2048;
 constexpr float kTurnStepPixels = 1.0f;  // how far a snapped step moves the corners, as a bob steps
 constexpr int   kSmallSide      = 8;     // sides shorter than this keep their own size
 constexpr float kRungsPerOctave = 8;

@@ -17,6 +17,9 @@ class Texture;
 
 namespace engine::detail {
 
+// Looks larger than this many pixels are drawn as they are, not baked.
+inline constexpr int kMaxBakedPixels = 2048 * 2048;
+
 // How a picture is drawn turned: its size on screen in whole pixels, its counter-clockwise turn
 // and its mirrors (applied before the turn).
 struct TurnedLook {

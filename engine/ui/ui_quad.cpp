@@ -10,8 +10,6 @@
 namespace engine::detail {
 namespace {
 
-constexpr int kMaxBakedPixels = 2048 * 2048;
-
 int RoundPx(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
 
 // Where a local rectangle lands on screen: a box around its centre, turned and mirrored.
