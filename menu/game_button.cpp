@@ -1,5 +1,6 @@
 #include "menu/game_button.h"
 
+#include <cmath>
 #include <random>
 
 #include "ads/manager_ads.h"
@@ -19,7 +20,7 @@ namespace {
 float IdlePhase() {
   static std::minstd_rand                      generator(20261222u);
   static std::uniform_real_distribution<float> phase(0.0f, 1.0f);
-  return phase(generator);
+  return std::floor(phase(generator) * GameButton::kIdleSteps) / GameButton::kIdleSteps;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ads/manager_ads.h"
 #include "engine/animation/animator.h"
@@ -79,15 +81,31 @@ constexpr AlbumButton kAlbums[] = {{Level::Train::Varrow, -330, 186}, {Level::Tr
                                    {Level::Train::Gandle, 330, 192}};
 constexpr float kAlbumTop = 128;  // the pictures' height above the track, their steam left out
 
+constexpr float kIdleLength = 2.2f;
+constexpr int   kIdleSteps  = Menu::GameButton::kIdleSteps;  // twenty a second
+
+// The smooth curve held in steps. Each step moves the art by less than a pixel, so it looks as
+// smooth as sixty a second, and the bob, breath and tilt change the screen on the same frames.
+engine::AnimationCurve Stepped(const engine::AnimationCurve& smooth) {
+  std::vector<std::pair<float, float>> steps;
+  for (int i = 0; i <= kIdleSteps; ++i) {
+    float t = kIdleLength * float(i) / kIdleSteps;
+    steps.push_back({t, smooth.Evaluate(t)});
+  }
+  return engine::AnimationCurve::Steps(steps);
+}
+
 // The bob every game button does, out of step with the others.
 std::shared_ptr<engine::AnimationClip> IdleClip() {
-  auto clip  = std::make_shared<engine::AnimationClip>(Menu::GameButton::kIdleState);
-  clip->loop = true;
-  clip->SetCurve("Art", AnimatedProperty::PositionY, Cheer::Smooth({{0, 0}, {1.1f, 7}, {2.2f, 0}}));
-  auto breath = Cheer::Smooth({{0, 1}, {1.1f, 1.035f}, {2.2f, 1}});
+  const float half = kIdleLength / 2;
+  auto        clip = std::make_shared<engine::AnimationClip>(Menu::GameButton::kIdleState);
+  clip->loop       = true;
+  clip->SetCurve("Art", AnimatedProperty::PositionY, Stepped(Cheer::Smooth({{0, 0}, {half, 7}, {kIdleLength, 0}})));
+  auto breath = Stepped(Cheer::Smooth({{0, 1}, {half, 1.035f}, {kIdleLength, 1}}));
   clip->SetCurve("Art", AnimatedProperty::ScaleX, breath);
   clip->SetCurve("Art", AnimatedProperty::ScaleY, breath);
-  clip->SetCurve("Art", AnimatedProperty::RotationZ, Cheer::Smooth({{0, -1.5f}, {1.1f, 1.5f}, {2.2f, -1.5f}}));
+  clip->SetCurve("Art", AnimatedProperty::RotationZ,
+                 Stepped(Cheer::Smooth({{0, -1.5f}, {half, 1.5f}, {kIdleLength, -1.5f}})));
   return clip;
 }
 

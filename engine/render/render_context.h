@@ -12,6 +12,8 @@ SDL_Renderer* SdlRenderer();  // null before Init and after Shutdown
 // generation was freed with its renderer and must not be touched.
 std::uint32_t RendererGeneration();
 void          SetSdlRenderer(SDL_Renderer* renderer);
+// The renderer draws on the CPU (headless, or SDL's software renderer in a window).
+bool          SoftwareRenderer();
 
 // Drops every pushed clip rectangle; returns how many were still pushed.
 int ResetScreenClips();

@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "engine/render/draw.h"
+#include "engine/render/render_context.h"
 #include "engine/render/texture.h"
 
 namespace engine::detail {
 namespace {
-
-constexpr int kMaxBakedPixels = 2048 * 2048;
 
 int RoundPx(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
 
@@ -158,6 +157,17 @@ void DrawUiQuad(const std::shared_ptr<Texture>& texture, RectInt region, Rect lo
     }
     ScreenDraw::DrawTexture(*texture, region, p.screen, o);
     return;
+  }
+  if (bake && SoftwareRenderer()) {
+    TurnedLook look{RoundPx(p.screen.w), RoundPx(p.screen.h), p.rotation, p.flipX, p.flipY};
+    if (std::shared_ptr<Texture> baked = bake->turned.Get(texture, region, tint, look)) {
+      Vec2        c = p.screen.Center();
+      DrawOptions upright;
+      upright.blend = blend;
+      float w = float(baked->width()), h = float(baked->height());
+      ScreenDraw::DrawTexture(*baked, baked->bounds(), {c.x - w * 0.5f, c.y - h * 0.5f, w, h}, upright);
+      return;
+    }
   }
   o.rotation = p.rotation;
   o.flipX    = p.flipX;

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/blend_mode.h"
+#include "engine/ui/turned_bake.h"
 
 namespace engine {
 class Texture;
@@ -15,11 +16,12 @@ namespace engine::detail {
 
 // A scaled and tinted copy of a texture region, baked once the same look is drawn twice in a
 // row (software scaling and tinting are slow; a plain copy is not). Assumes the source's pixels
-// stay as they are.
+// stay as they are. In a software renderer a turned look is baked at once (TurnedBake).
 class BakedCopy {
  public:
   // The copy for this look, or null while the look is still changing.
   std::shared_ptr<Texture> Get(const std::shared_ptr<Texture>& source, RectInt region, int w, int h, Color tint);
+  TurnedBake               turned;
 
  private:
   std::weak_ptr<Texture>   source_;

@@ -99,10 +99,7 @@ TEST_F(ChangedFrames, AFrameDrawnByRectanglesIsTheWholeFramesPicture) {
   Renderer::SetDrawChangesOnly(false);
   std::shared_ptr<engine::Texture> whole = CaptureFrame();
   ASSERT_TRUE(pieces && whole);
-  int differing = 0;
-  for (int y = 0; y < whole->height(); ++y)
-    for (int x = 0; x < whole->width(); ++x) differing += whole->GetPixelRaw(x, y) != pieces->GetPixelRaw(x, y);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingPixels(*whole, *pieces), 0);
 }
 
 }  // namespace

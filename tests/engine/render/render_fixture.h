@@ -49,6 +49,14 @@ inline int CountInRow(const engine::Texture& t, int y, int x0, int x1, Color c) 
   return n;
 }
 
+// Pixels that differ between two pictures of the same size.
+inline int DifferingPixels(const engine::Texture& a, const engine::Texture& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.GetPixelRaw(x, y) != b.GetPixelRaw(x, y);
+  return n;
+}
+
 inline std::shared_ptr<engine::Sprite> SolidSprite(int w, int h, Color c, engine::Vec2 pivot = {0.5f, 0.5f}) {
   auto t = engine::Texture::Create(w, h);
   t->Fill(c);
