@@ -108,8 +108,10 @@ RectInt TurnSourceSize(int regionW, int regionH, int w, int h) {
 
 TurnSource MakeTurnSource(const Texture& texture, RectInt region, int w, int h, Color tint) {
   TurnSource source;
-  std::shared_ptr<Texture> scaled = BakeScaled(texture, region, w, h, tint);
+  region = RectInt::Intersect(region, texture.bounds());
+  std::shared_ptr<Texture> scaled = region.Empty() ? nullptr : Texture::Create(w, h);
   if (!scaled) return source;
+  BakeScaledInto(texture, region, tint, scaled->pixels());
   source.w = w;
   source.h = h;
   const int stride = w + 2;

@@ -70,9 +70,7 @@ std::vector<std::vector<Tap>> Taps(int sourceLength, int targetLength) {
 
 }  // namespace
 
-namespace {
-
-void BakeInto(const Texture& source, RectInt region, Color tint, PixelSpan dst) {
+void BakeScaledInto(const Texture& source, RectInt region, Color tint, PixelSpan dst) {
   const int      w = dst.width, h = dst.height;
   auto           tx  = Taps(region.w, w);
   auto           ty  = Taps(region.h, h);
@@ -100,8 +98,6 @@ void BakeInto(const Texture& source, RectInt region, Color tint, PixelSpan dst) 
   source.DoneReading();
 }
 
-}  // namespace
-
 std::shared_ptr<Texture> BakeScaled(const std::shared_ptr<Texture>& source, RectInt region, int w, int h, Color tint) {
   if (!source) return nullptr;
   region = RectInt::Intersect(region, source->bounds());
@@ -114,7 +110,7 @@ std::shared_ptr<Texture> BakeScaled(const std::shared_ptr<Texture>& source, Rect
       error = "its source is gone";
       return false;
     }
-    BakeInto(*s, region, tint, out);
+    BakeScaledInto(*s, region, tint, out);
     return true;
   });
 }

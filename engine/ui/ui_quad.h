@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/blend_mode.h"
+#include "engine/render/texture.h"
 #include "engine/ui/turned_bake.h"
 
 namespace engine {
@@ -42,5 +43,7 @@ void FillUiQuad(Rect local, const Affine2& m, Color color, BlendMode blend = Ble
 // The texture scaled to w x h (box filter down, bilinear up) and multiplied by tint; its pixels
 // are made from the source when first needed and again after they were let go.
 std::shared_ptr<Texture> BakeScaled(const std::shared_ptr<Texture>& source, RectInt region, int w, int h, Color tint);
+// The same into pixels of the wanted size; the source need not keep its pixels for it.
+void BakeScaledInto(const Texture& source, RectInt region, Color tint, PixelSpan out);
 
 }  // namespace engine::detail
