@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -135,6 +138,12 @@ RendererChoice ChosenRenderer(const std::string& flag) {
 }  // namespace
 
 bool Application::Start(const AppInfo& info, const Options& options) {
+#if defined(__GLIBC__)
+  // Pictures and sounds come and go scene by scene. glibc would raise its mmap threshold after
+  // the first large free and keep later large buffers in a heap it never gives back; a fixed
+  // threshold maps each one and returns it when it goes (a session peaks ~50 MiB lower).
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   gApp              = AppState{};
   gApp.startCounter = SDL_GetPerformanceCounter();
   gApp.info         = info;

@@ -111,6 +111,7 @@ TurnSource MakeTurnSource(const Texture& texture, RectInt region, int w, int h, 
   region = RectInt::Intersect(region, texture.bounds());
   std::shared_ptr<Texture> scaled = region.Empty() ? nullptr : Texture::Create(w, h);
   if (!scaled) return source;
+  // A breathing picture moves its source along the ladder often: the texture keeps its pixels.
   BakeScaledInto(texture, region, tint, scaled->pixels());
   source.w = w;
   source.h = h;

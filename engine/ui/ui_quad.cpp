@@ -95,7 +95,6 @@ void BakeScaledInto(const Texture& source, RectInt region, Color tint, PixelSpan
       row[x]  = Texture::ToArgb(c * tint);
     }
   }
-  source.DoneReading();
 }
 
 std::shared_ptr<Texture> BakeScaled(const std::shared_ptr<Texture>& source, RectInt region, int w, int h, Color tint) {
@@ -111,6 +110,7 @@ std::shared_ptr<Texture> BakeScaled(const std::shared_ptr<Texture>& source, Rect
       return false;
     }
     BakeScaledInto(*s, region, tint, out);
+    s->DoneReading();  // made once a look, rarely again: the source need not keep its pixels
     return true;
   });
 }

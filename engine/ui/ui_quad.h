@@ -43,7 +43,7 @@ void FillUiQuad(Rect local, const Affine2& m, Color color, BlendMode blend = Ble
 // The texture scaled to w x h (box filter down, bilinear up) and multiplied by tint; its pixels
 // are made from the source when first needed and again after they were let go.
 std::shared_ptr<Texture> BakeScaled(const std::shared_ptr<Texture>& source, RectInt region, int w, int h, Color tint);
-// The same into pixels of the wanted size; the source need not keep its pixels for it.
+// The same into pixels of the wanted size; the source keeps its pixels for the next reader.
 void BakeScaledInto(const Texture& source, RectInt region, Color tint, PixelSpan out);
 
 }  // namespace engine::detail
