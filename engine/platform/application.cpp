@@ -141,8 +141,9 @@ bool Application::Start(const AppInfo& info, const Options& options) {
 #if defined(__GLIBC__)
   // Pictures and sounds come and go scene by scene. glibc would raise its mmap threshold after
   // the first large free and keep later large buffers in a heap it never gives back; a fixed
-  // threshold maps each one and returns it when it goes (a session peaks ~50 MiB lower).
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // threshold maps each one and returns it when it goes (a session peaks ~45 MiB lower). Under
+  // 512 KiB stays on the heap: the menu's turned bakes come and go twenty times a second.
+  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
 #endif
   gApp              = AppState{};
   gApp.startCounter = SDL_GetPerformanceCounter();
